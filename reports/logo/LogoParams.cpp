@@ -1,5 +1,6 @@
 #include "reports/logo/LogoParams.h"
 
+#include "app/Cp1252.h"
 #include "tracing/Guard.h"
 
 #include <cmath>
@@ -13,41 +14,6 @@
 namespace morvane {
 
 namespace {
-
-// Windows-1252 bytes 0x80..0x9F as Unicode code points; the five bytes the code
-// page leaves open are kept as the C1 control of the same number.
-constexpr char32_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-void appendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// The program keeps its texts in UTF-8; the file is in the ANSI code page.
-std::string fromCp1252(std::string_view bytes)
-{
-    std::string out;
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x80 && b < 0xA0)
-            appendUtf8(out, kCp1252High[b - 0x80]);
-        else
-            appendUtf8(out, b);
-    }
-    return out;
-}
 
 // One numeric input field as a 16-bit whole number: blanks around it are
 // skipped, an empty field is 0, a decimal is rounded half to even as an
