@@ -19,11 +19,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace morvane;
@@ -68,6 +73,92 @@ void typeInto(QLineEdit* box, const QString& text)
     box->insert(text);
 }
 
+std::string fileBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The program's own store over a settings folder of its own, and its settings
+// file as a person or another program writes it.
+struct SettingsHome {
+    SettingsHome()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+        std::filesystem::create_directories(folder);
+    }
+    void write(const std::string& bytes) const { std::ofstream(file, std::ios::binary) << bytes; }
+    std::string bytes() const { return fileBytes(file); }
+    // The names in the settings folder.
+    QStringList names() const
+    {
+        QStringList out;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            out << QString::fromStdString(entry.path().filename().string());
+        out.sort();
+        return out;
+    }
+
+    QTemporaryDir home;
+    std::filesystem::path folder = std::filesystem::path(home.path().toStdString()) / "morvane-test";
+    std::filesystem::path file = folder / "morvane7.0.conf";
+};
+
+// The options window over a store, as File > User Options opens it: the
+// settings loaded from the store first.
+struct StoredOptions {
+    explicit StoredOptions(SettingsStore& store) : store(store)
+    {
+        LoadIni(settings, store);
+        window = std::make_unique<frmOptions>(settings, store, messages, OffsetEnglish);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    QLineEdit* box(int n) const { return window->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
+    QCheckBox* check() const { return window->findChild<QCheckBox*>(QStringLiteral("Check1")); }
+    void click(const char* button) const
+    {
+        QTest::mouseClick(window->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+    }
+    std::string stored(const char* key) const
+    {
+        return store.value("morvane7.0", "Startup", key).value_or("<missing>");
+    }
+
+    SettingsStore& store;
+    TestTracer tracer;
+    RecordingMessageBox messages;
+    UserSettings settings;
+    std::unique_ptr<frmOptions> window;
+};
+
+// While it lives, no file this program writes may grow beyond `bytes`: a write
+// past it writes up to it and fails (EFBIG), as one on a disk that fills up
+// writes what still fits and fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        // The signal the system sends with the failure would end the program.
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
 }  // namespace
 
 class TestOptionsWindow : public QObject {
@@ -87,6 +178,10 @@ private slots:
     void okOnAStoreThatCannotBeWrittenSaysSo();
     void okOnTheRealStoreThatCannotBeWritten_data();
     void okOnTheRealStoreThatCannotBeWritten();
+    void okStoresOverAFileTheStoreCannotParse_data();
+    void okStoresOverAFileTheStoreCannotParse();
+    void okWhoseWriteDoesNotReachTheDiskKeepsTheOldFile_data();
+    void okWhoseWriteDoesNotReachTheDiskKeepsTheOldFile();
 };
 
 void TestOptionsWindow::textsInBothLanguages_data()
@@ -373,6 +468,100 @@ void TestOptionsWindow::okOnTheRealStoreThatCannotBeWritten()
              messages.shown[0].text.c_str());
     QVERIFY(window.isVisible());
     QCOMPARE(name->text(), QStringLiteral("Anna Gross"));
+}
+
+// A settings file in a form the store cannot parse, as an editor or another
+// program writes it: OK stores, says nothing and closes. (A folder that cannot
+// be written still gives the message: okOnTheRealStoreThatCannotBeWritten.)
+void TestOptionsWindow::okStoresOverAFileTheStoreCannotParse_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("a byte order mark") << QByteArray("\xEF\xBB\xBF[Startup]\nUserName=Anna\nCompanyFirma1=Real Co\n");
+    const QString text = QStringLiteral("[Startup]\nUserName=Anna\n");
+    QByteArray utf16("\xFF\xFE");
+    utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    QTest::newRow("UTF-16") << utf16;
+    QByteArray noText;
+    for (int k = 0; k < 512; ++k)
+        noText.append(static_cast<char>((k * 167 + 13) % 256));
+    QTest::newRow("bytes that are no text") << noText;
+}
+
+void TestOptionsWindow::okStoresOverAFileTheStoreCannotParse()
+{
+    QFETCH(QByteArray, content);
+    SettingsHome home;
+    home.write(content.toStdString());
+    QtSettingsStore store("morvane-test");
+    StoredOptions options(store);
+    typeInto(options.box(1), QStringLiteral("Erika Muster"));
+    typeInto(options.box(4), QStringLiteral("Beispiel GmbH"));
+    options.click("cmdOK");
+
+    QVERIFY(options.messages.shown.empty());
+    QVERIFY(options.tracer.responder.reports.empty());
+    QVERIFY(!options.window->isVisible());
+    QCOMPARE(options.window->result(), int(QDialog::Accepted));
+    QCOMPARE(options.stored("UserName"), std::string("Erika Muster"));
+    QCOMPARE(options.stored("CompanyFirma1"), std::string("Beispiel GmbH"));
+    QCOMPARE(home.names(), QStringList{"morvane7.0.conf"});
+}
+
+// A write that does not reach the disk whole leaves the old file byte for byte
+// and is told with the message, the window open with what was entered: the
+// system refuses the new file's write or flush in the replace (a full disk),
+// or QSettings' own write of the new content is cut short, which QSettings
+// does not tell, after the last whole line or within one.
+void TestOptionsWindow::okWhoseWriteDoesNotReachTheDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("stage");  // a SaveStage refused with ENOSPC, or -1
+    QTest::addColumn<int>("cut");    // QSettings' content cut after this many bytes (-1: not at all) ...
+    QTest::addColumn<bool>("half");  // ... or after half of them
+    QTest::newRow("the new file's write refused") << int(SaveStage::Temporary) << -1 << false;
+    QTest::newRow("the new file's flush refused") << int(SaveStage::FileSync) << -1 << false;
+    QTest::newRow("QSettings' content cut after its last key") << -1 << 0 << false;
+    QTest::newRow("QSettings' content cut within a line") << -1 << 0 << true;
+}
+
+void TestOptionsWindow::okWhoseWriteDoesNotReachTheDiskKeepsTheOldFile()
+{
+    QFETCH(int, stage);
+    QFETCH(int, cut);
+    QFETCH(bool, half);
+    const std::string old = "[Startup]\nUserName=Anna\nCompanyFirma1=\"Real Co, Ltd\"\nUserMSCode=1\n";
+    // What the store writes when the disk takes it: the length of QSettings'
+    // content without the store's mark.
+    std::size_t whole = 0;
+    {
+        SettingsHome free;
+        free.write(old);
+        QtSettingsStore store("morvane-test");
+        UserSettings settings;
+        LoadIni(settings, store);
+        settings.gUserName = "Erika Muster";
+        QVERIFY(SaveIni(settings, store));
+        whole = free.bytes().size();
+    }
+    SettingsHome home;
+    home.write(old);
+    QtSettingsStore store("morvane-test", [&](SaveStage s, std::uint64_t) { return int(s) == stage ? ENOSPC : 0; });
+    StoredOptions options(store);
+    typeInto(options.box(1), QStringLiteral("Erika Muster"));
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (cut >= 0)
+            limit = std::make_unique<FileSizeLimit>(half ? whole / 2 : whole);
+        options.click("cmdOK");
+    }
+
+    QCOMPARE(home.bytes(), old);
+    QCOMPARE(home.names(), QStringList{"morvane7.0.conf"});
+    QVERIFY(options.tracer.responder.reports.empty());
+    QCOMPARE(options.messages.shown.size(), std::size_t{1});
+    QCOMPARE(options.messages.shown[0].text, settingsNotStoredMessage(store, OffsetEnglish));
+    QVERIFY(options.window->isVisible());
+    QCOMPARE(options.box(1)->text(), QStringLiteral("Erika Muster"));
+    QCOMPARE(options.stored("UserName"), std::string("Anna"));
 }
 
 QTEST_MAIN(TestOptionsWindow)
