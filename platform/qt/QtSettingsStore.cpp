@@ -74,7 +74,10 @@ std::optional<std::string> QtSettingsStore::value(const std::string& application
     const QString k = QString::fromStdString(key);
     if (!s.contains(k))
         return std::nullopt;
-    return s.value(k).toString().toStdString();
+    const QVariant v = s.value(k);
+    if (v.typeId() == QMetaType::QStringList)
+        return v.toStringList().join(QStringLiteral(", ")).toStdString();
+    return v.toString().toStdString();
 }
 
 bool QtSettingsStore::setValues(const std::string& application, const std::string& section,

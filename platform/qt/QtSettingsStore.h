@@ -13,6 +13,8 @@ public:
     // `fault` stages failures in the replacement of a file, for tests.
     explicit QtSettingsStore(std::string organization = "morvane", SaveFault fault = {});
 
+    // A value that QSettings reads as a list of texts (a comma outside quotes,
+    // as a hand-written "Real Co, Ltd") gives its items joined by ", ".
     std::optional<std::string> value(const std::string& application, const std::string& section,
                                      const std::string& key) const override;
     // QSettings writes the file's content with the new values into a copy

@@ -178,6 +178,7 @@ private slots:
     void okOnAStoreThatCannotBeWrittenSaysSo();
     void okOnTheRealStoreThatCannotBeWritten_data();
     void okOnTheRealStoreThatCannotBeWritten();
+    void handWrittenValueWithACommaShowsWholeAndIsStoredQuoted();
     void okStoresOverAFileTheStoreCannotParse_data();
     void okStoresOverAFileTheStoreCannotParse();
     void okWhoseWriteDoesNotReachTheDiskKeepsTheOldFile_data();
@@ -468,6 +469,32 @@ void TestOptionsWindow::okOnTheRealStoreThatCannotBeWritten()
              messages.shown[0].text.c_str());
     QVERIFY(window.isVisible());
     QCOMPARE(name->text(), QStringLiteral("Anna Gross"));
+}
+
+// A settings file as a company rolls it out or a user edits it: a value with
+// a comma and no quotes, which QSettings reads as a list of texts, shows whole
+// in the window, and OK stores it quoted, as the program writes such a value.
+void TestOptionsWindow::handWrittenValueWithACommaShowsWholeAndIsStoredQuoted()
+{
+    SettingsHome home;
+    home.write("[Startup]\nUserName=Anna\nCompanyFirma1=Real Co, Ltd\nCompanyStrasse=Weg 1,2\n");
+    QtSettingsStore store("morvane-test");
+    StoredOptions options(store);
+    QCOMPARE(options.box(4)->text(), QStringLiteral("Real Co, Ltd"));
+    QCOMPARE(options.box(6)->text(), QStringLiteral("Weg 1, 2"));  // its items joined by ", "
+    options.click("cmdOK");
+
+    QVERIFY(!options.window->isVisible());
+    QVERIFY(options.messages.shown.empty());
+    QVERIFY(options.tracer.responder.reports.empty());
+    const std::string written = home.bytes();
+    QVERIFY2(written.find("\nCompanyFirma1=\"Real Co, Ltd\"\n") != std::string::npos, written.c_str());
+    QVERIFY2(written.find("\nCompanyStrasse=\"Weg 1, 2\"\n") != std::string::npos, written.c_str());
+    // It stays: the next start reads it as stored.
+    UserSettings again;
+    LoadIni(again, QtSettingsStore("morvane-test"));
+    QCOMPARE(again.gCompanyFirma1, std::string("Real Co, Ltd"));
+    QCOMPARE(again.gUserName, std::string("Anna"));
 }
 
 // A settings file in a form the store cannot parse, as an editor or another
