@@ -183,6 +183,8 @@ private slots:
     void okStoresOverAFileTheStoreCannotParse();
     void okWhoseWriteDoesNotReachTheDiskKeepsTheOldFile_data();
     void okWhoseWriteDoesNotReachTheDiskKeepsTheOldFile();
+    void codeTheBoxCannotHoldIsKeptWhileTicked_data();
+    void codeTheBoxCannotHoldIsKeptWhileTicked();
 };
 
 void TestOptionsWindow::textsInBothLanguages_data()
@@ -247,23 +249,27 @@ void TestOptionsWindow::freshInstallationShowsTheDefaults()
     QVERIFY(!rig.check()->isChecked());
 }
 
+// Every code shows without the error dialog: 0, 1 and 2 as the box's states,
+// a non-zero code that is none of them (another tool's or a hand edit's) as
+// ticked, since it selects the alternative database as 1 does.
 void TestOptionsWindow::storedCodeSetsTheCheckBox_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("state");
-    QTest::addColumn<int>("errors");
-    QTest::newRow("1 ticks the box") << "1" << 1 << 0;
-    QTest::newRow("0 clears it") << "0" << 0 << 0;
-    QTest::newRow("a text reads as 0") << "abc" << 0 << 0;
-    QTest::newRow("an empty value reads as 0") << "" << 0 << 0;
-    QTest::newRow("5 is no check-box state: error 380") << "5" << 0 << 1;
+    QTest::newRow("1 ticks the box") << "1" << int(Qt::Checked);
+    QTest::newRow("0 clears it") << "0" << int(Qt::Unchecked);
+    QTest::newRow("2 greys it") << "2" << int(Qt::PartiallyChecked);
+    QTest::newRow("a text reads as 0") << "abc" << int(Qt::Unchecked);
+    QTest::newRow("an empty value reads as 0") << "" << int(Qt::Unchecked);
+    QTest::newRow("5, no state of the box, ticks it") << "5" << int(Qt::Checked);
+    QTest::newRow("32767 ticks it") << "32767" << int(Qt::Checked);
+    QTest::newRow("-1 ticks it") << "-1" << int(Qt::Checked);
 }
 
 void TestOptionsWindow::storedCodeSetsTheCheckBox()
 {
     QFETCH(QString, stored);
     QFETCH(int, state);
-    QFETCH(int, errors);
     TestTracer tracer;
     tracer.responder.answers = {ContNext};
     MemorySettings store;
@@ -273,14 +279,9 @@ void TestOptionsWindow::storedCodeSetsTheCheckBox()
     RecordingMessageBox messages;
     frmOptions window(settings, store, messages, 0);
     window.show();
-    QCOMPARE(static_cast<int>(window.findChild<QCheckBox*>(QStringLiteral("Check1"))->checkState()),
-             state == 1 ? int(Qt::Checked) : int(Qt::Unchecked));
-    QCOMPARE(static_cast<int>(tracer.responder.reports.size()), errors);
-    if (errors) {
-        QCOMPARE(tracer.responder.reports[0].number, err::InvalidPropertyValue);
-        QCOMPARE(QString::fromStdString(tracer.responder.reports[0].module), QStringLiteral("frmOptions"));
-        QCOMPARE(QString::fromStdString(tracer.responder.reports[0].procedure), QStringLiteral("Form_Load"));
-    }
+    QCOMPARE(static_cast<int>(window.findChild<QCheckBox*>(QStringLiteral("Check1"))->checkState()), state);
+    QVERIFY(tracer.responder.reports.empty());
+    QVERIFY(messages.shown.empty());
 }
 
 void TestOptionsWindow::applyThenCancelKeepsTheValueInUseButNotStored()
@@ -589,6 +590,53 @@ void TestOptionsWindow::okWhoseWriteDoesNotReachTheDiskKeepsTheOldFile()
     QVERIFY(options.window->isVisible());
     QCOMPARE(options.box(1)->text(), QStringLiteral("Erika Muster"));
     QCOMPARE(options.stored("UserName"), std::string("Anna"));
+}
+
+// A code that another tool or a hand edit wrote (5, -1, 32767) shows ticked
+// and stays in use and stored while the box stays ticked (OK, Apply);
+// clearing the box gives 0, ticking it again 1, as the box's own states.
+void TestOptionsWindow::codeTheBoxCannotHoldIsKeptWhileTicked_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("clicks");     // on the box
+    QTest::addColumn<bool>("apply");     // Apply first, then OK
+    QTest::addColumn<QString>("taken");  // in use and stored after OK
+    for (const char* code : {"5", "-1", "32767"}) {
+        QTest::addRow("%s, OK", code) << code << 0 << false << code;
+        QTest::addRow("%s, Apply and OK", code) << code << 0 << true << code;
+        QTest::addRow("%s, cleared", code) << code << 1 << false << "0";
+        QTest::addRow("%s, cleared and ticked again", code) << code << 2 << false << "1";
+    }
+    QTest::newRow("1, cleared") << "1" << 1 << false << "0";
+    QTest::newRow("0, ticked") << "0" << 1 << false << "1";
+}
+
+void TestOptionsWindow::codeTheBoxCannotHoldIsKeptWhileTicked()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, clicks);
+    QFETCH(bool, apply);
+    QFETCH(QString, taken);
+    SettingsHome home;
+    home.write("[Startup]\nUserName=Anna\nUserMSCode=" + stored.toStdString() + "\n");
+    QtSettingsStore store("morvane-test");
+    StoredOptions options(store);
+    QCOMPARE(options.settings.gUserMSCode, std::int16_t(stored.toInt()));
+    options.window->findChild<QTabWidget*>()->setCurrentIndex(1);  // the company's tab, with the box
+    // On its square: the English text ends before the box's middle.
+    for (int k = 0; k < clicks; ++k)
+        QTest::mouseClick(options.check(), Qt::LeftButton, {}, QPoint(6, options.check()->height() / 2));
+    if (apply) {
+        options.click("cmdApply");
+        QCOMPARE(options.settings.gUserMSCode, std::int16_t(taken.toInt()));
+        QCOMPARE(options.stored("UserMSCode"), stored.toStdString());
+    }
+    options.click("cmdOK");
+    QVERIFY(!options.window->isVisible());
+    QVERIFY(options.tracer.responder.reports.empty());
+    QVERIFY(options.messages.shown.empty());
+    QCOMPARE(options.settings.gUserMSCode, std::int16_t(taken.toInt()));
+    QCOMPARE(options.stored("UserMSCode"), taken.toStdString());
 }
 
 QTEST_MAIN(TestOptionsWindow)
