@@ -1,9 +1,9 @@
 // The options window: the user's and the company's data on two tabs, the
 // alternative-database switch (a stored code that is no state of its box, as
 // 5, shows ticked and is kept while the box stays ticked), and OK (take and
-// store), Cancel (leave) and Apply (take, keep the window open, store nothing). When the store cannot be
-// written, OK says so in a message naming its file and the window stays open
-// with what was entered.
+// store), Cancel (leave) and Apply (take, keep the window open, store
+// nothing). When the store cannot be written, OK says so in a message naming
+// its file and the window stays open with what was entered.
 #pragma once
 
 #include "common/ProgramRecords.h"

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTemporaryFile>
 
+#include <optional>
 #include <utility>
 
 namespace morvane {
@@ -18,8 +19,8 @@ namespace {
 
 // The section of the mark that the store has QSettings write last into the
 // copy. QSettings writes the sections in the order of their names (an older
-// Qt kept the file's order and put a new section last): no name sorts after
-// this one, made of the highest UTF-16 unit, that a file holds by chance.
+// Qt kept the file's order and put a new section last); this name, eight of
+// the highest UTF-16 unit, sorts after any that a file holds by chance.
 const QString& markSection()
 {
     static const QString name(8, QChar(0xFFFF));
