@@ -63,12 +63,10 @@ std::vector<std::string> LoadIni(UserSettings& settings, const SettingsStore& st
 bool SaveIni(const UserSettings& settings, SettingsStore& store)
 {
     traceEntry("Module1", "Sub SaveIni()");
-    bool written = true;
-    for (const IniKey& k : iniKeys()) {
-        const std::string value = k.field ? settings.*k.field : std::to_string(settings.gUserMSCode);
-        written = store.setValue(kSettingsApplication, kSettingsSection, k.key, value) && written;
-    }
-    return written;
+    SettingsValues values;
+    for (const IniKey& k : iniKeys())
+        values.emplace_back(k.key, k.field ? settings.*k.field : std::to_string(settings.gUserMSCode));
+    return store.setValues(kSettingsApplication, kSettingsSection, values);
 }
 
 std::string settingsNotStoredMessage(const SettingsStore& store, std::int32_t sprachOffset)

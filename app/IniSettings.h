@@ -34,9 +34,9 @@ const std::vector<IniKey>& iniKeys();
 // to the caller's statement.
 std::vector<std::string> LoadIni(UserSettings& settings, const SettingsStore& store);
 
-// Writes every field to its key; gUserMSCode as its plain decimal text. False
-// when a key could not be written (the store's file cannot be written); the
-// other keys are written all the same.
+// Writes every field to its key, in one write of the store; gUserMSCode as its
+// plain decimal text. False when the keys could not be stored (the store's
+// file cannot be written); none of them is then.
 bool SaveIni(const UserSettings& settings, SettingsStore& store);
 
 // "The settings could not be stored in <file>": the message for a SaveIni that

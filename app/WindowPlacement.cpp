@@ -86,11 +86,11 @@ WindowPlacement loadMainPlacement(const SettingsStore& store)
 
 bool saveMainPlacement(const WindowPlacement& placement, SettingsStore& store)
 {
-    bool written = true;
+    SettingsValues values;
     for (const auto& [key, value] : {std::pair{PlacementKey::Left, placement.left}, {PlacementKey::Top, placement.top},
                                      {PlacementKey::Width, placement.width}, {PlacementKey::Height, placement.height}})
-        written = store.setValue(kProgramTitle, kSection, placementKeyName(key), std::to_string(value)) && written;
-    return written;
+        values.emplace_back(placementKeyName(key), std::to_string(value));
+    return store.setValues(kProgramTitle, kSection, values);
 }
 
 }  // namespace morvane

@@ -29,7 +29,8 @@ int loadPlacementValue(const SettingsStore& store, PlacementKey key);
 // All four values.
 WindowPlacement loadMainPlacement(const SettingsStore& store);
 
-// False when a value could not be written.
+// All four values in one write of the store; false when they could not be
+// stored (none of them is then).
 bool saveMainPlacement(const WindowPlacement& placement, SettingsStore& store);
 
 // A rectangle on the desktop, in pixels.

@@ -111,6 +111,12 @@ frmOptions::frmOptions(UserSettings& settings, SettingsStore& store, MessageBoxS
     Check1_->setProperty("Tag", QStringLiteral("1836"));
     Check1_->setGeometry(pageRect(240, kFirstRowTop + 8 * kRowPitch + 60, 4455, 285));
 
+    // Cleared, the box lets a kept code go: ticked again, it stands for 1.
+    connect(Check1_, &QCheckBox::stateChanged, this, [this](int state) {
+        if (state == Qt::Unchecked)
+            keptCode_ = 0;
+    });
+
     QPushButton* cmdOK = button(this, "cmdOK", "1029", 1560);
     QPushButton* cmdCancel = button(this, "cmdCancel", "1028", 2760);
     QPushButton* cmdApply = button(this, "cmdApply", "1027", 3960);
@@ -134,8 +140,14 @@ void frmOptions::Form_Load()
     for (const auto& [n, field] : boxes)
         if (!g.step([&] { text_[n]->setText(q(*field)); }))
             return;
-    // A stored value other than 0, 1 or 2 is no check-box state: error 380.
-    if (!g.step([&] { setCheckValue(Check1_, u.gUserMSCode); }))
+    // A non-zero code that the box cannot hold (5, -1, as another tool or a
+    // hand edit writes it) selects the alternative database as 1 does: the box
+    // shows it ticked, and it is kept while the box stays ticked.
+    if (!g.step([&] {
+            const bool held = u.gUserMSCode >= 0 && u.gUserMSCode <= 2;
+            keptCode_ = held ? std::int16_t{0} : u.gUserMSCode;
+            setCheckValue(Check1_, held ? u.gUserMSCode : 1);
+        }))
         return;
 }
 
@@ -146,7 +158,8 @@ void frmOptions::takeControls()
     u.gUserAbteilung = s(text_[2]);
     u.gUserDurchwahl = s(text_[3]);
     u.gUserFax = s(text_[12]);
-    u.gUserMSCode = static_cast<std::int16_t>(checkValue(Check1_));
+    const int ticked = checkValue(Check1_);
+    u.gUserMSCode = ticked == 1 && keptCode_ != 0 ? keptCode_ : static_cast<std::int16_t>(ticked);
     u.gCompanyFirma1 = s(text_[4]);
     u.gCompanyFirma2 = s(text_[5]);
     u.gCompanyStrasse = s(text_[6]);

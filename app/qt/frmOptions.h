@@ -1,8 +1,9 @@
 // The options window: the user's and the company's data on two tabs, the
-// alternative-database switch, and OK (take and store), Cancel (leave) and
-// Apply (take, keep the window open, store nothing). When the store cannot be
-// written, OK says so in a message naming its file and the window stays open
-// with what was entered.
+// alternative-database switch (a stored code that is no state of its box, as
+// 5, shows ticked and is kept while the box stays ticked), and OK (take and
+// store), Cancel (leave) and Apply (take, keep the window open, store
+// nothing). When the store cannot be written, OK says so in a message naming
+// its file and the window stays open with what was entered.
 #pragma once
 
 #include "common/ProgramRecords.h"
@@ -48,6 +49,9 @@ private:
     bool loaded_ = false;
     QLineEdit* text_[13] = {};  // Text1 .. Text12 at their numbers
     QCheckBox* Check1_;
+    // The alternative-database code that the ticked box stands for where it is
+    // none of the box's states (5, -1); 0 where the box's state is the code.
+    std::int16_t keptCode_ = 0;
 };
 
 }  // namespace morvane

@@ -11,7 +11,10 @@
 // was before, the window's boxes show what they showed and the calculation
 // open before stays current; a loaded file leaves only finite numbers, valid
 // UTF-8 texts and at most 51 configuration rows in the state, and the window
-// shows all of it.
+// shows all of it. A loaded file stays current only where it showed no
+// message but "Old File Type"; one cut inside its configuration rows shows
+// its own message (1913) alone and is not current, so that Save asks for a
+// name.
 //
 // The number of files is fixed (MORVANE_FUZZ_FILES overrides it for a longer
 // run), and so is the seed, so that every run damages the same files: a number
@@ -308,10 +311,13 @@ public:
     {
         return file_;
     }
+    // Cancelled; counted.
     std::optional<std::string> saveFile(const std::string&, const std::string&, const std::string&) override
     {
+        ++saveAsked;
         return std::nullopt;
     }
+    int saveAsked = 0;
 
 private:
     std::string file_;
@@ -361,22 +367,35 @@ TEST(CalculationFileFuzz, DamagedFilesLoadWholeOrNotAtAll)
         FileCommands commands(p, dialog, box, folder, std::move(w));
         commands.mnuFileOpen_Click();
 
-        // A file cut inside its configuration rows loads without them and is
-        // not current: its message names it, the status bar shows no name.
-        const bool cut = p.doc.gDateiname.empty();
-        if (p.doc.gDateiname == file.string() || cut) {
+        if (p.doc.gDateiname != previous) {
             ++loaded;
             // Loaded, and the window shows every value: no run-time error
             // anywhere, the file's name in the status bar unless it is not
             // current.
             ASSERT_TRUE(tracer.responder.reports.empty()) << tracer.responder.reports[0].description << ", "
                                                           << context();
-            ASSERT_EQ(window.statusPanel1, cut ? std::string() : file.string()) << context();
-            if (cut) {
+            const bool current = p.doc.gDateiname == file.string();
+            ASSERT_TRUE(current || p.doc.gDateiname.empty()) << p.doc.gDateiname << ", " << context();
+            ASSERT_EQ(window.statusPanel1, current ? file.string() : std::string()) << context();
+            // A file that stays current showed no message but "Old File Type".
+            // A file cut inside its configuration rows loads without them, its
+            // message (1913) names it and is the only one, and it is not
+            // current: Save asks for a name.
+            const std::string cutMessage = configurationCutMessage(file.string(), p.ui.gSprachOffset);
+            for (const MessageRequest& shown : box.shown) {
+                ASSERT_TRUE(!current || shown.text == kOldFileTypeText)
+                    << "a file that stays current showed \"" << shown.text << "\", " << context();
+                ASSERT_TRUE(current || shown.text == cutMessage)
+                    << "a file that is not current showed \"" << shown.text << "\", " << context();
+            }
+            if (!current) {
                 ++cutInRows;
                 ASSERT_EQ(box.shown.size(), 1u) << context();
-                ASSERT_EQ(box.shown[0].text, configurationCutMessage(file.string(), p.ui.gSprachOffset)) << context();
                 ASSERT_EQ(p.config.gConfAuswahl.Anzahl, 0) << context();
+                const int asked = dialog.saveAsked;
+                commands.mnuFileSave_Click();
+                ASSERT_EQ(dialog.saveAsked, asked + 1) << "Save after a cut file asks for a name, " << context();
+                ASSERT_TRUE(tracer.responder.reports.empty()) << context();
             }
             for (const StateField& f : stateFields()) {
                 if (f.kind == FieldKind::Double) {

@@ -19,11 +19,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace morvane;
@@ -68,6 +73,92 @@ void typeInto(QLineEdit* box, const QString& text)
     box->insert(text);
 }
 
+std::string fileBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The program's own store over a settings folder of its own, and its settings
+// file as a person or another program writes it.
+struct SettingsHome {
+    SettingsHome()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+        std::filesystem::create_directories(folder);
+    }
+    void write(const std::string& bytes) const { std::ofstream(file, std::ios::binary) << bytes; }
+    std::string bytes() const { return fileBytes(file); }
+    // The names in the settings folder.
+    QStringList names() const
+    {
+        QStringList out;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            out << QString::fromStdString(entry.path().filename().string());
+        out.sort();
+        return out;
+    }
+
+    QTemporaryDir home;
+    std::filesystem::path folder = std::filesystem::path(home.path().toStdString()) / "morvane-test";
+    std::filesystem::path file = folder / "morvane7.0.conf";
+};
+
+// The options window over a store, as File > User Options opens it: the
+// settings loaded from the store first.
+struct StoredOptions {
+    explicit StoredOptions(SettingsStore& store) : store(store)
+    {
+        LoadIni(settings, store);
+        window = std::make_unique<frmOptions>(settings, store, messages, OffsetEnglish);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    QLineEdit* box(int n) const { return window->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
+    QCheckBox* check() const { return window->findChild<QCheckBox*>(QStringLiteral("Check1")); }
+    void click(const char* button) const
+    {
+        QTest::mouseClick(window->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+    }
+    std::string stored(const char* key) const
+    {
+        return store.value("morvane7.0", "Startup", key).value_or("<missing>");
+    }
+
+    SettingsStore& store;
+    TestTracer tracer;
+    RecordingMessageBox messages;
+    UserSettings settings;
+    std::unique_ptr<frmOptions> window;
+};
+
+// While it lives, no file this program writes may grow beyond `bytes`: a write
+// past it writes up to it and fails (EFBIG), as one on a disk that fills up
+// writes what still fits and fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        // The signal the system sends with the failure would end the program.
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
 }  // namespace
 
 class TestOptionsWindow : public QObject {
@@ -87,6 +178,13 @@ private slots:
     void okOnAStoreThatCannotBeWrittenSaysSo();
     void okOnTheRealStoreThatCannotBeWritten_data();
     void okOnTheRealStoreThatCannotBeWritten();
+    void handWrittenValueWithACommaShowsWholeAndIsStoredQuoted();
+    void okStoresOverAFileTheStoreCannotParse_data();
+    void okStoresOverAFileTheStoreCannotParse();
+    void okWhoseWriteDoesNotReachTheDiskKeepsTheOldFile_data();
+    void okWhoseWriteDoesNotReachTheDiskKeepsTheOldFile();
+    void codeTheBoxCannotHoldIsKeptWhileTicked_data();
+    void codeTheBoxCannotHoldIsKeptWhileTicked();
 };
 
 void TestOptionsWindow::textsInBothLanguages_data()
@@ -151,23 +249,27 @@ void TestOptionsWindow::freshInstallationShowsTheDefaults()
     QVERIFY(!rig.check()->isChecked());
 }
 
+// Every code shows without the error dialog: 0, 1 and 2 as the box's states,
+// a non-zero code that is none of them (another tool's or a hand edit's) as
+// ticked, since it selects the alternative database as 1 does.
 void TestOptionsWindow::storedCodeSetsTheCheckBox_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("state");
-    QTest::addColumn<int>("errors");
-    QTest::newRow("1 ticks the box") << "1" << 1 << 0;
-    QTest::newRow("0 clears it") << "0" << 0 << 0;
-    QTest::newRow("a text reads as 0") << "abc" << 0 << 0;
-    QTest::newRow("an empty value reads as 0") << "" << 0 << 0;
-    QTest::newRow("5 is no check-box state: error 380") << "5" << 0 << 1;
+    QTest::newRow("1 ticks the box") << "1" << int(Qt::Checked);
+    QTest::newRow("0 clears it") << "0" << int(Qt::Unchecked);
+    QTest::newRow("2 greys it") << "2" << int(Qt::PartiallyChecked);
+    QTest::newRow("a text reads as 0") << "abc" << int(Qt::Unchecked);
+    QTest::newRow("an empty value reads as 0") << "" << int(Qt::Unchecked);
+    QTest::newRow("5, no state of the box, ticks it") << "5" << int(Qt::Checked);
+    QTest::newRow("32767 ticks it") << "32767" << int(Qt::Checked);
+    QTest::newRow("-1 ticks it") << "-1" << int(Qt::Checked);
 }
 
 void TestOptionsWindow::storedCodeSetsTheCheckBox()
 {
     QFETCH(QString, stored);
     QFETCH(int, state);
-    QFETCH(int, errors);
     TestTracer tracer;
     tracer.responder.answers = {ContNext};
     MemorySettings store;
@@ -177,14 +279,9 @@ void TestOptionsWindow::storedCodeSetsTheCheckBox()
     RecordingMessageBox messages;
     frmOptions window(settings, store, messages, 0);
     window.show();
-    QCOMPARE(static_cast<int>(window.findChild<QCheckBox*>(QStringLiteral("Check1"))->checkState()),
-             state == 1 ? int(Qt::Checked) : int(Qt::Unchecked));
-    QCOMPARE(static_cast<int>(tracer.responder.reports.size()), errors);
-    if (errors) {
-        QCOMPARE(tracer.responder.reports[0].number, err::InvalidPropertyValue);
-        QCOMPARE(QString::fromStdString(tracer.responder.reports[0].module), QStringLiteral("frmOptions"));
-        QCOMPARE(QString::fromStdString(tracer.responder.reports[0].procedure), QStringLiteral("Form_Load"));
-    }
+    QCOMPARE(static_cast<int>(window.findChild<QCheckBox*>(QStringLiteral("Check1"))->checkState()), state);
+    QVERIFY(tracer.responder.reports.empty());
+    QVERIFY(messages.shown.empty());
 }
 
 void TestOptionsWindow::applyThenCancelKeepsTheValueInUseButNotStored()
@@ -373,6 +470,173 @@ void TestOptionsWindow::okOnTheRealStoreThatCannotBeWritten()
              messages.shown[0].text.c_str());
     QVERIFY(window.isVisible());
     QCOMPARE(name->text(), QStringLiteral("Anna Gross"));
+}
+
+// A settings file as a company rolls it out or a user edits it: a value with
+// a comma and no quotes, which QSettings reads as a list of texts, shows whole
+// in the window, and OK stores it quoted, as the program writes such a value.
+void TestOptionsWindow::handWrittenValueWithACommaShowsWholeAndIsStoredQuoted()
+{
+    SettingsHome home;
+    home.write("[Startup]\nUserName=Anna\nCompanyFirma1=Real Co, Ltd\nCompanyStrasse=Weg 1,2\n");
+    QtSettingsStore store("morvane-test");
+    StoredOptions options(store);
+    QCOMPARE(options.box(4)->text(), QStringLiteral("Real Co, Ltd"));
+    QCOMPARE(options.box(6)->text(), QStringLiteral("Weg 1, 2"));  // its items joined by ", "
+    options.click("cmdOK");
+
+    QVERIFY(!options.window->isVisible());
+    QVERIFY(options.messages.shown.empty());
+    QVERIFY(options.tracer.responder.reports.empty());
+    const std::string written = home.bytes();
+    QVERIFY2(written.find("\nCompanyFirma1=\"Real Co, Ltd\"\n") != std::string::npos, written.c_str());
+    QVERIFY2(written.find("\nCompanyStrasse=\"Weg 1, 2\"\n") != std::string::npos, written.c_str());
+    // It stays: the next start reads it as stored.
+    UserSettings again;
+    LoadIni(again, QtSettingsStore("morvane-test"));
+    QCOMPARE(again.gCompanyFirma1, std::string("Real Co, Ltd"));
+    QCOMPARE(again.gUserName, std::string("Anna"));
+}
+
+// A settings file in a form the store cannot parse, as an editor or another
+// program writes it: OK stores, says nothing and closes. (A folder that cannot
+// be written still gives the message: okOnTheRealStoreThatCannotBeWritten.)
+void TestOptionsWindow::okStoresOverAFileTheStoreCannotParse_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("a byte order mark") << QByteArray("\xEF\xBB\xBF[Startup]\nUserName=Anna\nCompanyFirma1=Real Co\n");
+    const QString text = QStringLiteral("[Startup]\nUserName=Anna\n");
+    QByteArray utf16("\xFF\xFE");
+    utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    QTest::newRow("UTF-16") << utf16;
+    QByteArray noText;
+    for (int k = 0; k < 512; ++k)
+        noText.append(static_cast<char>((k * 167 + 13) % 256));
+    QTest::newRow("bytes that are no text") << noText;
+}
+
+void TestOptionsWindow::okStoresOverAFileTheStoreCannotParse()
+{
+    QFETCH(QByteArray, content);
+    SettingsHome home;
+    home.write(content.toStdString());
+    QtSettingsStore store("morvane-test");
+    StoredOptions options(store);
+    typeInto(options.box(1), QStringLiteral("Erika Muster"));
+    typeInto(options.box(4), QStringLiteral("Beispiel GmbH"));
+    options.click("cmdOK");
+
+    QVERIFY(options.messages.shown.empty());
+    QVERIFY(options.tracer.responder.reports.empty());
+    QVERIFY(!options.window->isVisible());
+    QCOMPARE(options.window->result(), int(QDialog::Accepted));
+    QCOMPARE(options.stored("UserName"), std::string("Erika Muster"));
+    QCOMPARE(options.stored("CompanyFirma1"), std::string("Beispiel GmbH"));
+    QCOMPARE(home.names(), QStringList{"morvane7.0.conf"});
+}
+
+// A write that does not reach the disk whole leaves the old file byte for byte
+// and is told with the message, the window open with what was entered: the
+// system refuses the new file's write or flush in the replace (a full disk),
+// or QSettings' own write of the new content is cut short, which QSettings
+// does not tell, after the last whole line or within one.
+void TestOptionsWindow::okWhoseWriteDoesNotReachTheDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("stage");  // a SaveStage refused with ENOSPC, or -1
+    QTest::addColumn<int>("cut");    // QSettings' content cut after this many bytes (-1: not at all) ...
+    QTest::addColumn<bool>("half");  // ... or after half of them
+    QTest::newRow("the new file's write refused") << int(SaveStage::Temporary) << -1 << false;
+    QTest::newRow("the new file's flush refused") << int(SaveStage::FileSync) << -1 << false;
+    QTest::newRow("QSettings' content cut after its last key") << -1 << 0 << false;
+    QTest::newRow("QSettings' content cut within a line") << -1 << 0 << true;
+}
+
+void TestOptionsWindow::okWhoseWriteDoesNotReachTheDiskKeepsTheOldFile()
+{
+    QFETCH(int, stage);
+    QFETCH(int, cut);
+    QFETCH(bool, half);
+    const std::string old = "[Startup]\nUserName=Anna\nCompanyFirma1=\"Real Co, Ltd\"\nUserMSCode=1\n";
+    // What the store writes when the disk takes it: the length of QSettings'
+    // content without the store's mark.
+    std::size_t whole = 0;
+    {
+        SettingsHome free;
+        free.write(old);
+        QtSettingsStore store("morvane-test");
+        UserSettings settings;
+        LoadIni(settings, store);
+        settings.gUserName = "Erika Muster";
+        QVERIFY(SaveIni(settings, store));
+        whole = free.bytes().size();
+    }
+    SettingsHome home;
+    home.write(old);
+    QtSettingsStore store("morvane-test", [&](SaveStage s, std::uint64_t) { return int(s) == stage ? ENOSPC : 0; });
+    StoredOptions options(store);
+    typeInto(options.box(1), QStringLiteral("Erika Muster"));
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (cut >= 0)
+            limit = std::make_unique<FileSizeLimit>(half ? whole / 2 : whole);
+        options.click("cmdOK");
+    }
+
+    QCOMPARE(home.bytes(), old);
+    QCOMPARE(home.names(), QStringList{"morvane7.0.conf"});
+    QVERIFY(options.tracer.responder.reports.empty());
+    QCOMPARE(options.messages.shown.size(), std::size_t{1});
+    QCOMPARE(options.messages.shown[0].text, settingsNotStoredMessage(store, OffsetEnglish));
+    QVERIFY(options.window->isVisible());
+    QCOMPARE(options.box(1)->text(), QStringLiteral("Erika Muster"));
+    QCOMPARE(options.stored("UserName"), std::string("Anna"));
+}
+
+// A code that another tool or a hand edit wrote (5, -1, 32767) shows ticked
+// and stays in use and stored while the box stays ticked (OK, Apply);
+// clearing the box gives 0, ticking it again 1, as the box's own states.
+void TestOptionsWindow::codeTheBoxCannotHoldIsKeptWhileTicked_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("clicks");     // on the box
+    QTest::addColumn<bool>("apply");     // Apply first, then OK
+    QTest::addColumn<QString>("taken");  // in use and stored after OK
+    for (const char* code : {"5", "-1", "32767"}) {
+        QTest::addRow("%s, OK", code) << code << 0 << false << code;
+        QTest::addRow("%s, Apply and OK", code) << code << 0 << true << code;
+        QTest::addRow("%s, cleared", code) << code << 1 << false << "0";
+        QTest::addRow("%s, cleared and ticked again", code) << code << 2 << false << "1";
+    }
+    QTest::newRow("1, cleared") << "1" << 1 << false << "0";
+    QTest::newRow("0, ticked") << "0" << 1 << false << "1";
+}
+
+void TestOptionsWindow::codeTheBoxCannotHoldIsKeptWhileTicked()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, clicks);
+    QFETCH(bool, apply);
+    QFETCH(QString, taken);
+    SettingsHome home;
+    home.write("[Startup]\nUserName=Anna\nUserMSCode=" + stored.toStdString() + "\n");
+    QtSettingsStore store("morvane-test");
+    StoredOptions options(store);
+    QCOMPARE(options.settings.gUserMSCode, std::int16_t(stored.toInt()));
+    options.window->findChild<QTabWidget*>()->setCurrentIndex(1);  // the company's tab, with the box
+    // On its square: the English text ends before the box's middle.
+    for (int k = 0; k < clicks; ++k)
+        QTest::mouseClick(options.check(), Qt::LeftButton, {}, QPoint(6, options.check()->height() / 2));
+    if (apply) {
+        options.click("cmdApply");
+        QCOMPARE(options.settings.gUserMSCode, std::int16_t(taken.toInt()));
+        QCOMPARE(options.stored("UserMSCode"), stored.toStdString());
+    }
+    options.click("cmdOK");
+    QVERIFY(!options.window->isVisible());
+    QVERIFY(options.tracer.responder.reports.empty());
+    QVERIFY(options.messages.shown.empty());
+    QCOMPARE(options.settings.gUserMSCode, std::int16_t(taken.toInt()));
+    QCOMPARE(options.stored("UserMSCode"), taken.toStdString());
 }
 
 QTEST_MAIN(TestOptionsWindow)

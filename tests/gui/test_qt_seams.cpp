@@ -2,6 +2,8 @@
 // clipboard, settings store, shell-open targets, the document opener's exit
 // status (a fake xdg-open on PATH), file-dialog filters, and the printer writing
 // a PDF file.
+#include "app/WindowPlacement.h"
+#include "common/ProgramIdentity.h"
 #include "gui/ModalDriver.h"
 #include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtFileDialogs.h"
@@ -19,6 +21,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <filesystem>
+#include <iterator>
+
 using namespace morvane;
 using namespace morvane::testing;
 
@@ -34,6 +40,8 @@ private slots:
     void messageBoxWithoutCaptionCarriesTheProgramTitle();
     void clipboardHoldsPlainText();
     void settingsByApplicationSectionAndKey();
+    void settingsReadRightAfterTheirWriteAreTheNewOnes();
+    void windowPlacementOnAFullDiskKeepsTheOldFile();
     void shellTargets_data();
     void shellTargets();
     void documentOpenerExitStatus_data();
@@ -121,6 +129,52 @@ void TestQtSeams::settingsByApplicationSectionAndKey()
     // The application names the file, the section its group.
     QSettings raw(QSettings::NativeFormat, QSettings::UserScope, "morvane-test", "morvane7.0");
     QCOMPARE(raw.value("Startup/UserName").toString(), QStringLiteral("Ada Lovelace"));
+}
+
+// QSettings reads a file again only when its size or its time of change (to
+// the millisecond) differs from its last reading; a value of the same length
+// written within the same step of the system's clock is read all the same.
+void TestQtSeams::settingsReadRightAfterTheirWriteAreTheNewOnes()
+{
+    QTemporaryDir home;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    QtSettingsStore store("morvane-test");
+    for (int k = 0; k < 100; ++k) {
+        const std::string value = std::to_string(k % 2);
+        QVERIFY(store.setValue("morvane7.0", "Startup", "UserMSCode", value));
+        QCOMPARE(store.value("morvane7.0", "Startup", "UserMSCode"), std::optional<std::string>(value));
+    }
+}
+
+// The window-placement file goes through the store as the settings file
+// does: a replace that the disk refuses stores none of the four values and
+// keeps the old file byte for byte.
+void TestQtSeams::windowPlacementOnAFullDiskKeepsTheOldFile()
+{
+    QTemporaryDir home;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    const std::filesystem::path folder = std::filesystem::path(home.path().toStdString()) / "morvane-test";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / (std::string(kProgramTitle) + ".conf");
+    const QByteArray old("[Settings]\nMainHeight=9600\nMainLeft=1500\nMainTop=750\nMainWidth=9000\n");
+    {
+        QFile f(QString::fromStdString(file.string()));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    QtSettingsStore store("morvane-test",
+                          [](SaveStage s, std::uint64_t) { return s == SaveStage::Temporary ? ENOSPC : 0; });
+    QCOMPARE(store.fileName(kProgramTitle), file.string());
+    QVERIFY(!saveMainPlacement({15, 30, 8820, 8700}, store));
+    QFile f(QString::fromStdString(file.string()));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), old);
+    QCOMPARE(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+    QCOMPARE(loadMainPlacement(store).left, 1500);
+
+    QtSettingsStore disk("morvane-test");
+    QVERIFY(saveMainPlacement({15, 30, 8820, 8700}, disk));
+    QCOMPARE(loadMainPlacement(store).left, 15);
 }
 
 void TestQtSeams::shellTargets_data()

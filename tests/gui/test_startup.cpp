@@ -9,6 +9,7 @@
 #include "app/qt/frmSplash.h"
 #include "platform/qt/QtSettingsStore.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -60,6 +61,7 @@ private slots:
     void programFolderAndConfiguratorFlags();
     void damagedSettingsNumberLosesNoOtherKey_data();
     void damagedSettingsNumberLosesNoOtherKey();
+    void codeTheOptionsBoxCannotHoldStaysInUse();
 };
 
 void TestStartup::languageFromLangSet_data()
@@ -251,6 +253,60 @@ void TestStartup::damagedSettingsNumberLosesNoOtherKey()
     QCOMPARE(key("CompanyTel"), std::string("+49 1"));
     QCOMPARE(key("CompanyFax"), std::string("+49 2"));
     QCOMPARE(key("LanguageDeutsch"), std::string("English"));
+}
+
+// UserMSCode=5, as another tool or a hand edit writes it, selects the
+// alternative database as 1 does. File > User Options shows it ticked without
+// the error dialog, and OK stores it unchanged, so that a calculation file
+// saved under 5 (which records the code) still opens; the toolbar's Exit
+// stores it unchanged too.
+void TestStartup::codeTheOptionsBoxCannotHoldStaysInUse()
+{
+    QTemporaryDir home;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    const std::filesystem::path conf = std::filesystem::path(home.path().toStdString()) / "morvane-test" /
+                                       "morvane7.0.conf";
+    std::filesystem::create_directories(conf.parent_path());
+    std::ofstream(conf, std::ios::binary) << "[Startup]\nUserName=Anna\nUserMSCode=5\n";
+    QtSettingsStore store("morvane-test");
+    ShellRig rig(std::chrono::milliseconds(0), std::chrono::milliseconds(0), &store);
+    rig.shell.Main();
+    QCOMPARE(rig.state.settings.gUserMSCode, std::int16_t{5});
+    QVERIFY(rig.fakes.messages.shown.empty());
+
+    ScriptedFileDialogs dialogs;
+    rig.main()->setFileDialogs(dialogs);
+    const std::string calc = (rig.fakes.services.programFolder / "under5.mv5").string();
+    dialogs.saveAnswer = calc;
+    rig.action("mnuFileSave")->trigger();
+    QVERIFY(std::filesystem::exists(calc));
+
+    bool ticked = false;
+    ModalDriver driver;
+    driver.then([&](QWidget* options) {
+        ticked = options->findChild<QCheckBox*>(QStringLiteral("Check1"))->checkState() == Qt::Checked;
+        QTest::mouseClick(options->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+    rig.main()->mnuFileProperties_Click();
+    QVERIFY(driver.allStepsRan());
+    QVERIFY(!driver.hadToRescue());
+    QVERIFY(ticked);
+    QVERIFY(rig.tracer.responder.reports.empty());
+    QCOMPARE(rig.state.settings.gUserMSCode, std::int16_t{5});
+    QCOMPARE(store.value("morvane7.0", "Startup", "UserMSCode"), std::optional<std::string>("5"));
+
+    rig.action("mnuFileNew")->trigger();
+    dialogs.openAnswer = calc;
+    rig.action("mnuFileOpen")->trigger();
+    QCOMPARE(rig.state.doc.gDateiname, calc);
+    QVERIFY(rig.fakes.messages.shown.empty());
+    QVERIFY(rig.tracer.responder.reports.empty());
+
+    // The file changed meanwhile: Exit stores the code in use.
+    std::ofstream(conf, std::ios::binary | std::ios::trunc) << "[Startup]\nUserName=Anna\nUserMSCode=1\n";
+    rig.main()->Command2_Click();
+    QCOMPARE(store.value("morvane7.0", "Startup", "UserMSCode"), std::optional<std::string>("5"));
+    QVERIFY(rig.fakes.messages.shown.empty());
 }
 
 QTEST_MAIN(TestStartup)

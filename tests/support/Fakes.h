@@ -100,12 +100,12 @@ public:
             return std::nullopt;
         return it->second;
     }
-    bool setValue(const std::string& app, const std::string& section, const std::string& key,
-                  const std::string& v) override
+    bool setValues(const std::string& app, const std::string& section, const SettingsValues& written) override
     {
         if (failWrites)
             return false;
-        values[{app, section, key}] = v;
+        for (const auto& [key, v] : written)
+            values[{app, section, key}] = v;
         return true;
     }
     std::string fileName(const std::string& app) const override { return "/settings/" + app + ".conf"; }

@@ -148,10 +148,13 @@ struct DriverRun {
 
 // Runs the driver with the arguments; with `stdinText` the input file is "-".
 // Without --data-root its data root is the program folder of this build, its
-// own default, whatever $MORVANE_HOME of the caller holds.
-DriverRun runDriver(const TempFolder& dir, std::vector<std::string> args, const std::optional<std::string>& stdinText)
+// own default, whatever $MORVANE_HOME of the caller holds, or the folder
+// `home` names as $MORVANE_HOME.
+DriverRun runDriver(const TempFolder& dir, std::vector<std::string> args, const std::optional<std::string>& stdinText,
+                    const std::string& home = {})
 {
-    std::string cmd = "env -u MORVANE_HOME " + shellQuoted(ENGINE_DRIVER);
+    std::string cmd = (home.empty() ? "env -u MORVANE_HOME " : "env MORVANE_HOME=" + shellQuoted(home) + " ") +
+                      shellQuoted(ENGINE_DRIVER);
     const auto add = [&cmd](std::string_view sep, const std::string& word) {
         cmd.append(sep);
         cmd.append(shellQuoted(word));
@@ -445,6 +448,40 @@ TEST(EngineDriver, DamagedProductTablesStopTheRun)
                     continue;
                 EXPECT_EQ(out[name], base[name]) << name << ", " << shows;
             }
+        }
+    }
+}
+
+// The driver's own default for the data root: $MORVANE_HOME where it is set,
+// as the program reads it; --data-root takes precedence over it. The run reads
+// the gas tables of the product database.
+TEST(EngineDriver, DataRootFromMorvaneHome)
+{
+    const json gasRun = {{"gModellGespeicherteDaten", -1}, {"gMediumNr", 1}, {"gTemperatur", 20.0},
+                         {"gDruck", 500.0}, {"gPrimaerelementtyp", 9}, {"gInnendurchmesser", 100.0},
+                         {"gOeffnungsdurchmesser", 50.0}, {"gDurchflussEinheit", 3},
+                         {"gDurchflussAuslegung", 2890.0}, {"gKorrekturFaktor", 1.0}, {"gEpsilonFaktor", 1.0}};
+    TempFolder empty;
+    const struct {
+        const char* shows;
+        std::vector<std::string> args;
+        int exit;
+        bool complete;
+    } cases[] = {
+        {"$MORVANE_HOME names the data root", {}, 1, false},
+        {"--data-root over $MORVANE_HOME", {"--data-root", MORVANE_PROGRAM_DIR}, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shows);
+        TempFolder dir;
+        const DriverRun r = runDriver(dir, c.args, gasRun.dump(), empty.path().string());
+        EXPECT_EQ(r.exit, c.exit) << r.err;
+        const json out = r.output();
+        EXPECT_EQ(out["runComplete"], c.complete);
+        if (!c.complete) {
+            ASSERT_EQ(out["runtimeErrors"].size(), 1u) << out["runtimeErrors"].dump();
+            const std::string error = out["runtimeErrors"][0].get<std::string>();
+            EXPECT_NE(error.find((empty / "morvdata5.sqlite").string()), std::string::npos) << error;
         }
     }
 }
