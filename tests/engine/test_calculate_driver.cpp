@@ -260,6 +260,14 @@ TEST(CalculateDriver, StopRules)
         if (!c.messages.empty()) {
             EXPECT_EQ(h.ui.gFehlertext, c.messages.back()) << c.shows;
         }
+        // Warnings beside the results are raised above the results window once
+        // it stands, so that it does not cover them.
+        const std::vector<std::string>& events = h.windows.events;
+        const bool warnedBesideResults = c.results && !c.messages.empty();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "messages raised"), warnedBesideResults ? 1 : 0) << c.shows;
+        if (c.results) {
+            EXPECT_EQ(events.back(), warnedBesideResults ? "messages raised" : "results") << c.shows;
+        }
         const std::string last = c.lastStep;
         if (last == "Command1_Click" || last == "BerechneDichte") {
             EXPECT_EQ(h.s.gFrequenzverhaeltnis, 3.0) << c.shows << ": a run stopped this early changes no result";

@@ -397,6 +397,43 @@ private slots:
             w->grab().save(QString::fromLocal8Bit(dir) +
                            QStringLiteral("/results_tiny_dp_%1.png").arg(offset == OffsetGerman ? "de" : "en"));
     }
+
+    // Another make's probe (type 8) gets no vibration check: after an RQ25 run
+    // its results show no figures of the RQ25 in the vibration rows. Air from
+    // the list, D 300 mm, wall 5 mm, 101.3 kPa, 20 °C, 1000 Nm³/h; the type-8
+    // probe with K 0.7 and a width of 20 mm in the same pipe.
+    void anotherMakesProbeShowsNoVibrationOfAnEarlierProbe()
+    {
+        CalcRig rig(OffsetEnglish);
+        QVERIFY(rig.exposed);
+        QVERIFY(QFile::copy(QStringLiteral(MORVANE_PROGRAM_DIR "/morvdata5.sqlite"),
+                            rig.folder.filePath(QStringLiteral("morvdata5.sqlite"))));
+        MainInputPages& p = rig.pages();
+        enterCase(p, 1, 3, "300", "", "101.3", "20", "1000", 1);
+        p.Text9->setText("5");
+        rig.clickCalc();
+        frmResult* w = rig.window->resultsWindow()->window();
+        QVERIFY(w != nullptr && w->isVisible());
+        const char* rows[] = {"Label113", "Label118", "Label121", "Label116", "Label123"};
+        for (const char* row : rows)
+            QVERIFY2(!w->label(row)->text().isEmpty(), row);  // the RQ25's own figures
+        QCOMPARE(w->label("Label113")->text(), QStringLiteral("124.9"));
+
+        setListIndex(p.Combo2, 8);
+        p.Text10->setText("0.7");
+        p.Text11->setText("20");
+        rig.clickCalc();
+        w = rig.window->resultsWindow()->window();
+        QVERIFY(w != nullptr && w->isVisible());
+        QCOMPARE(w->label("Label28")->text(), QStringLiteral("other integr. pitot tube"));
+        for (const char* row : rows)
+            QVERIFY2(w->label(row)->text().isEmpty(), qPrintable(QString::fromLatin1(row) + ": " + w->label(row)->text()));
+        QCOMPARE(w->label("Label112")->text(), QStringLiteral("Probe frequency"));  // the captions stay
+        QVERIFY(rig.tracer.responder.reports.empty());
+        const QByteArray dir = qgetenv("MORVANE_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/results_type8_after_rq25.png"));
+    }
 };
 
 QTEST_MAIN(TestCalculateEndToEnd)
