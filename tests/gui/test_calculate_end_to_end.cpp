@@ -434,6 +434,41 @@ private slots:
         if (!dir.isEmpty())
             w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/results_type8_after_rq25.png"));
     }
+
+    // A gas point whose p2/p1 lies below the 0.75 of the expansion factor's
+    // equation, below the dp warning's 35 %: the limits-of-use line names it.
+    // Air from the list, orifice with flange tappings, D 100 mm, d 40 mm, wall
+    // 5 mm, 101.3 kPa, 20 °C, 500 Nm³/h: dp 26.92 kPa, 26.6 % of p.
+    void gasBelowThePressureRatioLimitGetsItsLine_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("de") << int(OffsetGerman)
+                            << QString::fromUtf8("Auslegungspunkt: p2/p1 = 0.7343 liegt unter der Anwendungsgrenze 0.75 "
+                                                 "der Gleichung der Expansionszahl. Es ist mit Berechnungsfehlern zu "
+                                                 "rechnen");
+        QTest::newRow("en") << int(OffsetEnglish)
+                            << QStringLiteral("Design point: p2/p1 = 0.7343 is below the limit of use 0.75 of the "
+                                              "expansion factor's equation. Calculation errors are to be expected");
+    }
+    void gasBelowThePressureRatioLimitGetsItsLine()
+    {
+        QFETCH(int, offset);
+        CalcRig rig(offset);
+        QVERIFY(rig.exposed);
+        QVERIFY(QFile::copy(QStringLiteral(MORVANE_PROGRAM_DIR "/morvdata5.sqlite"),
+                            rig.folder.filePath(QStringLiteral("morvdata5.sqlite"))));
+        MainInputPages& p = rig.pages();
+        enterCase(p, 1, 9, "100", "40", "101.3", "20", "500", 1);
+        p.Text9->setText("5");
+        rig.clickCalc();
+        QVERIFY(rig.tracer.responder.reports.empty());
+        frmResult* w = rig.window->resultsWindow()->window();
+        QVERIFY(w != nullptr && w->isVisible());
+        frmFehlerfile* messages = rig.window->messagesWindow()->window();
+        QVERIFY(messages != nullptr && messages->isVisible());
+        QTEST(messages->RichTextBox1()->toPlainText(), "line");
+    }
 };
 
 QTEST_MAIN(TestCalculateEndToEnd)
