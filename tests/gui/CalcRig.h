@@ -98,7 +98,7 @@ inline void enterAirOrifice(CalcRig& rig)
     enterOrifice(rig);
     MainInputPages& p = rig.pages();
     p.Option2->click();
-    p.Text1->setText("1,293");
+    p.Text1->setText("1.293");  // "1,293" would stand as a thousand in the English window
     p.Text2->setText("1");
     p.Text7->setText("0,0181");
     p.Text29->setText("1,4");
