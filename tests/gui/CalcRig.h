@@ -11,6 +11,7 @@
 #include "support/ShellFakes.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -61,6 +62,13 @@ struct CalcRig {
 
     MainInputPages& pages() const { return *window->inputPages(); }
     void clickCalc() { QTest::mouseClick(pages().Command1(), Qt::LeftButton); }
+    // The shipped product database (its gas and probe tables) in the program
+    // folder of the rig.
+    bool takeShippedDatabase()
+    {
+        return QFile::copy(QStringLiteral(MORVANE_PROGRAM_DIR "/morvdata5.sqlite"),
+                           folder.filePath(QStringLiteral("morvdata5.sqlite")));
+    }
 
     TestTracer tracer;
     QTemporaryDir folder;

@@ -4,7 +4,9 @@
 // and the test skips.
 #pragma once
 
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <chrono>
 #include <csignal>
@@ -91,5 +93,23 @@ private:
     std::string display_;
     bool up_ = false;
 };
+
+// The main of such a test: its Qt Test class run on a session's display
+// (xcb), or offscreen where no session starts; up then tells the test to skip.
+template <class Test>
+int execUnderXSession(int argc, char** argv, bool& up)
+{
+    XSession session;
+    up = session.up();
+    if (up) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("DISPLAY", QByteArray::fromStdString(session.display()));
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 }  // namespace morvane::testing

@@ -290,8 +290,7 @@ private slots:
         QFETCH(QString, warning);
         CalcRig rig(language);
         QVERIFY(rig.exposed);
-        QVERIFY(QFile::copy(QStringLiteral(MORVANE_PROGRAM_DIR "/morvdata5.sqlite"),
-                            rig.folder.filePath(QStringLiteral("morvdata5.sqlite"))));
+        QVERIFY(rig.takeShippedDatabase());
         enterOrifice(rig);
         MainInputPages& p = rig.pages();
         setListIndex(p.Combo1, 1);  // air

@@ -162,8 +162,7 @@ private slots:
         CalcRig rig;
         QVERIFY(rig.exposed);
         // The gas tables and probe tables of the shipped product database.
-        QVERIFY(QFile::copy(QStringLiteral(MORVANE_PROGRAM_DIR "/morvdata5.sqlite"),
-                            rig.folder.filePath(QStringLiteral("morvdata5.sqlite"))));
+        QVERIFY(rig.takeShippedDatabase());
         MainInputPages& p = rig.pages();
         enterCase(p, medium, element, pipe, bore, pressure, temperature, flow, flowUnit);
         setListIndex(p.Combo10, dpUnit);
@@ -219,8 +218,7 @@ private slots:
     {
         CalcRig rig;
         QVERIFY(rig.exposed);
-        QVERIFY(QFile::copy(QStringLiteral(MORVANE_PROGRAM_DIR "/morvdata5.sqlite"),
-                            rig.folder.filePath(QStringLiteral("morvdata5.sqlite"))));
+        QVERIFY(rig.takeShippedDatabase());
         MainInputPages& p = rig.pages();
         // The text of the open messages windows, one line each.
         auto openMessages = [] {
@@ -326,8 +324,8 @@ private slots:
         QFETCH(int, answer);
         CalcRig rig;
         QVERIFY(rig.exposed);
+        QVERIFY(rig.takeShippedDatabase());
         const QString db = rig.folder.filePath(QStringLiteral("morvdata5.sqlite"));
-        QVERIFY(QFile::copy(QStringLiteral(MORVANE_PROGRAM_DIR "/morvdata5.sqlite"), db));
         enterCase(rig.pages(), 1, 3, "200", "", "500", "20", "1000", 3);
         rig.clickCalc();
         QVERIFY(rig.tracer.responder.reports.empty());
@@ -367,8 +365,7 @@ private slots:
         QFETCH(int, offset);
         CalcRig rig(offset);
         QVERIFY(rig.exposed);
-        QVERIFY(QFile::copy(QStringLiteral(MORVANE_PROGRAM_DIR "/morvdata5.sqlite"),
-                            rig.folder.filePath(QStringLiteral("morvdata5.sqlite"))));
+        QVERIFY(rig.takeShippedDatabase());
         MainInputPages& p = rig.pages();
         p.Option1->click();         // medium from the list
         setListIndex(p.Combo1, 1);  // air
@@ -406,8 +403,7 @@ private slots:
     {
         CalcRig rig(OffsetEnglish);
         QVERIFY(rig.exposed);
-        QVERIFY(QFile::copy(QStringLiteral(MORVANE_PROGRAM_DIR "/morvdata5.sqlite"),
-                            rig.folder.filePath(QStringLiteral("morvdata5.sqlite"))));
+        QVERIFY(rig.takeShippedDatabase());
         MainInputPages& p = rig.pages();
         enterCase(p, 1, 3, "300", "", "101.3", "20", "1000", 1);
         p.Text9->setText("5");
@@ -456,8 +452,7 @@ private slots:
         QFETCH(int, offset);
         CalcRig rig(offset);
         QVERIFY(rig.exposed);
-        QVERIFY(QFile::copy(QStringLiteral(MORVANE_PROGRAM_DIR "/morvdata5.sqlite"),
-                            rig.folder.filePath(QStringLiteral("morvdata5.sqlite"))));
+        QVERIFY(rig.takeShippedDatabase());
         MainInputPages& p = rig.pages();
         enterCase(p, 1, 9, "100", "40", "101.3", "20", "500", 1);
         p.Text9->setText("5");

@@ -60,19 +60,6 @@ void TestWindowPlacementX11::tenStartsLeaveTheFrameWhereItWas()
     QVERIFY(tracer.responder.reports.empty());
 }
 
-int main(int argc, char** argv)
-{
-    XSession session;
-    if (session.up()) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("DISPLAY", QByteArray::fromStdString(session.display()));
-        xSessionUp = true;
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    TestWindowPlacementX11 test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return execUnderXSession<TestWindowPlacementX11>(argc, argv, xSessionUp); }
 
 #include "test_window_placement_x11.moc"

@@ -81,19 +81,6 @@ void TestWindowStackingX11::warningsStandAboveTheirResults()
     QVERIFY(rig.tracer.responder.reports.empty());
 }
 
-int main(int argc, char** argv)
-{
-    XSession session;
-    if (session.up()) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("DISPLAY", QByteArray::fromStdString(session.display()));
-        xSessionUp = true;
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    TestWindowStackingX11 test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return execUnderXSession<TestWindowStackingX11>(argc, argv, xSessionUp); }
 
 #include "test_window_stacking_x11.moc"
