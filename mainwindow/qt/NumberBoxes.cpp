@@ -81,7 +81,7 @@ bool MainInputPages::numberBoxesHoldNumbers()
                     refusal = withValues(resText(NotANumberText, state_.ui.gSprachOffset), {name, typed});
                 // The German window reads its own decimal comma; an English
                 // reader's "1,000" is a thousand, which the reading takes for 1.
-                else if (state_.ui.gSprachOffset != 0 && hasThousandsComma(typed))
+                else if (state_.ui.gSprachOffset != OffsetGerman && hasThousandsComma(typed))
                     refusal = withValues(resText(ThousandsCommaText, state_.ui.gSprachOffset),
                                          {name, typed, trimmedStrForm(readNumber(typed))});
                 else

@@ -874,7 +874,7 @@ TEST(LimitsOfUse, PressureRatioOfTheExpansionFactor)
         {element::BlendeFlansch, 100, 40, 1e6, false, 101.3, 26.92, below("0.7343"), "flange: the air orifice at 500 Nm³/h"},
         {element::BlendeFlansch, 100, 50, 1e6, false, 100, 25.01, below("0.7499"), "flange: just below"},
         {element::BlendeFlansch, 100, 50, 1e6, false, 100, 25, "", "flange: at 0.75"},
-        {element::BlendeFlansch, 100, 50, 1e6, false, 101.3, 25.325, "", "flange: at 0.75 at 12 digits"},
+        {element::BlendeFlansch, 100, 50, 1e6, false, 50.3, 12.575, "", "flange: 0.7499999999999999 in binary is at 0.75"},
         {element::BlendeFlansch, 100, 50, 1e6, false, 100, 24.99, "", "flange: above"},
         {element::BlendeDD2, 100, 50, 1e6, false, 200, 50.2, below("0.749"), "D and D/2: below"},
         {element::BlendeEcke, 100, 50, 1e6, false, 1000, 250.0001, below("0.7499999"), "corner: just below"},
