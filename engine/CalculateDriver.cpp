@@ -18,12 +18,6 @@
 
 namespace morvane {
 
-namespace {
-
-bool hasVibrationCheck(Integer typ) { return typ >= element::RQ10 && typ <= element::RQ50; }
-
-}  // namespace
-
 void showMeldung(DriverContext& d, const std::string& text)
 {
     d.ui.gFehlertext = text;
@@ -221,8 +215,12 @@ void RunCalculate(DriverContext& d)
     }
     if (!g.step([&] { d.steps.BerechneLimits(e); }) || completion.stepLeft())
         return;
-    if (g.step([&] { d.windows.results.show(); }))
+    if (g.step([&] { d.windows.results.show(); })) {
         results.shown();
+        // The results window comes up over the warnings shown before it.
+        if (!warnungen.empty())
+            g.step([&] { d.windows.messages.raise(); });
+    }
 }
 
 }  // namespace morvane

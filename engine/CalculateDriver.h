@@ -69,6 +69,10 @@ public:
     virtual ~MessagesWindow() = default;
     virtual void show() = 0;
     virtual void close() {}
+    // Brings the open window to the front, above the results window shown
+    // after it, so that the warnings of the run are not hidden under their
+    // results; nothing while it is closed.
+    virtual void raise() {}
 };
 
 // The results window (frmResult), shown modeless; it fills itself from the state

@@ -47,6 +47,13 @@ int largestDp(const CalculationState& s, int lastPoint)
     return at;
 }
 
+// Whether the largest dp of the points 0 to lastPoint of a compressible medium
+// lies above DpAnteilDruckMax of the pressure: the dp warning (1964).
+bool dpBeyondExpansionRange(const CalculationState& s, int lastPoint)
+{
+    return !isLiquid(s) && s.gDifferenzdruck[largestDp(s, lastPoint)] > DpAnteilDruckMax * s.gDruck;
+}
+
 }  // namespace
 
 bool isLiquid(const CalculationState& s)
@@ -179,14 +186,14 @@ std::string limitsOfUseWarning(const EngineContext& e, int lastPoint)
     // limit (β typed 0.2 is computed as 0.19999999999999998 from d and D). One
     // beyond it shows with as many places as tell it from the limit.
     const auto outside = [&](const std::string& point, const char* quantity, double value, double lo, double hi,
-                             Shown shown) {
+                             Shown shown, std::int32_t belowText = TextUnterAnwendungsgrenze) {
         const bool below = value < lo && !sameToTwelveDigits(value, lo);
         if (!below && !(value > hi && !sameToTwelveDigits(value, hi)))
             return;
         if (!lines.empty())
             lines += '\n';
         const ValueAndLimit t = formatUpToApart(value, below ? lo : hi, shown.decimals);
-        lines += withNumbers(e, below ? TextUnterAnwendungsgrenze : TextUeberAnwendungsgrenze,
+        lines += withNumbers(e, below ? belowText : TextUeberAnwendungsgrenze,
                              {point, quantity, t.value + shown.unit, t.limit + shown.unit});
     };
     const std::string all = e.text(lastPoint == PunktAuslegung ? TextBetriebspunkt : TextAlleBetriebspunkte);
@@ -196,6 +203,11 @@ std::string limitsOfUseWarning(const EngineContext& e, int lastPoint)
     const double reMin = reynoldsMin(typ, beta, dMm);
     for (int i = PunktAuslegung; i <= lastPoint; ++i)
         outside(e.text(TextBetriebspunkt + i), "Re", s.gReynolds[i], reMin, limits.reMax, Reynolds);
+    // The expansion factor's equation has a lower bound only.
+    if (!isLiquid(s) && s.gDruck > 0.0 && !dpBeyondExpansionRange(s, lastPoint))
+        for (int i = PunktAuslegung; i <= lastPoint; ++i)
+            outside(e.text(TextBetriebspunkt + i), "p2/p1", (s.gDruck - s.gDifferenzdruck[i]) / s.gDruck,
+                    DruckverhaeltnisMin, Unbounded, Ratio, TextUnterExpansionsgrenze);
     return lines;
 }
 
@@ -203,7 +215,7 @@ std::string dpRangeWarning(const EngineContext& e, int lastPoint)
 {
     const CalculationState& s = e.s;
     const int i = largestDp(s, lastPoint);
-    if (!isLiquid(s) && s.gDifferenzdruck[i] > DpAnteilDruckMax * s.gDruck)
+    if (dpBeyondExpansionRange(s, lastPoint))
         return withNumbers(e, TextDpUeberExpansionsbereich, {kPa(s.gDifferenzdruck[i]), kPa(s.gDruck)});
     return {};
 }

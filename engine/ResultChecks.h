@@ -43,11 +43,18 @@ inline constexpr std::int32_t TextUeberAnwendungsgrenze = 1904;
 // and of all the points shown, for a quantity of the element itself (1909).
 inline constexpr std::int32_t TextBetriebspunkt = 1905;
 inline constexpr std::int32_t TextAlleBetriebspunkte = 1909;
+// A compressible medium's operating point (%1) whose pressure ratio (%2,
+// p2/p1) of value %3 lies below the limit of use %4 of the expansion factor's
+// equation: warning, a line of the same form as 1903's.
+inline constexpr std::int32_t TextUnterExpansionsgrenze = 1972;
 
 // The largest dp/p the program takes the expansion factor's equations to
-// cover: the ceiling of the solver's flow mode. (ISO 5167 states them for
-// p2/p1 ≥ 0.75, that is dp/p ≤ 0.25.)
+// cover: the ceiling of the solver's flow mode, and of the dp warning (1964).
 inline constexpr double DpAnteilDruckMax = 0.35;
+// The smallest p2/p1 = (p − dp)/p for which ISO 5167-1:1991 states the
+// expansion factor's equations of orifices, nozzles and venturi tubes (dp/p ≤
+// 0.25); between it and DpAnteilDruckMax a point gets a limits-of-use line.
+inline constexpr double DruckverhaeltnisMin = 0.75;
 
 // Water from the medium list or the incompressible-liquid model.
 bool isLiquid(const CalculationState& s);
@@ -81,7 +88,10 @@ std::string elementStop(const EngineContext& e, int lastPoint);
 // that lies outside the limits of use of the element's coefficient equation in
 // ISO 5167-1:1991: the bore d, the diameter ratio β and the pipe D (at 20 °C)
 // for all the points, then the pipe Reynolds number of each of the points 0 to
-// lastPoint; one line each, empty when all lie within.
+// lastPoint, then for a compressible medium the pressure ratio p2/p1 of each
+// of those points against the expansion factor's equation (DruckverhaeltnisMin;
+// not where dpRangeWarning already speaks for the run); one line each, empty
+// when all lie within.
 std::string limitsOfUseWarning(const EngineContext& e, int lastPoint);
 
 // For the points 0 to lastPoint of a compressible medium, the warning of a dp

@@ -21,6 +21,14 @@ struct ProbeBeam {
 // The maker's probe types 2 (RQ10M) to 7 (RQ50); nothing for any other type.
 std::optional<ProbeBeam> probeBeam(Integer elementType);
 
+// The element types whose Calculate run checks the probe for vibration (the
+// maker's probes, 2 to 7): only theirs are the figures that the state's
+// vibration fields hold for the case on screen.
+inline bool hasVibrationCheck(Integer elementType)
+{
+    return elementType >= element::RQ10 && elementType <= element::RQ50;
+}
+
 // Bending criterion: the support is needed when this over D³ (D in mm) falls
 // below the design dp in mbar.
 inline constexpr double BiegeKonstante = 7445912728.0;  // mbar·mm³

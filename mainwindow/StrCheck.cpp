@@ -99,6 +99,19 @@ bool isOneNumber(std::string text)
     return leadingNumberText(text).size() == text.size();
 }
 
+bool hasThousandsComma(std::string_view text)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = text.find(','); i != std::string_view::npos; i = text.find(',', i + 1)) {
+        std::size_t end = i + 1;
+        while (end < text.size() && digit(text[end]))
+            ++end;
+        if (end - i - 1 == 3 && (end == text.size() || text[end] == ' ' || text[end] == '.' || text[end] == ','))
+            return true;
+    }
+    return false;
+}
+
 double readNumber(std::string text)
 {
     str_check(text);

@@ -35,4 +35,13 @@ bool holdsNumber(std::string text);
 // as 2) and does not pass.
 bool isOneNumber(std::string text);
 
+// Whether a number box's text holds a comma where a thousands separator would
+// stand: a comma followed by exactly three digits and then the end, a blank,
+// a point or another comma ("1,000", "25,000", "0,125"). The reading takes
+// every comma for the decimal separator, so to a reader who writes commas
+// between thousands such a text reads as a number a thousand times smaller
+// ("1,000" as 1). The program's own texts never have this form: what it
+// writes into a box has a point (strForm) or four decimals ("1,0000").
+bool hasThousandsComma(std::string_view text);
+
 }  // namespace morvane

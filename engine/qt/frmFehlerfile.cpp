@@ -78,6 +78,14 @@ void QtMessagesWindow::show()
     window_->activateWindow();
 }
 
+void QtMessagesWindow::raise()
+{
+    if (window_ == nullptr)
+        return;
+    window_->raise();
+    window_->activateWindow();
+}
+
 void QtMessagesWindow::close()
 {
     // The window deletes itself once closed, later; a show meanwhile must load

@@ -54,6 +54,8 @@ public:
     void show() override;
     // Unloads the window, as its OK button does; a show after it loads it anew.
     void close() override;
+    // Raises and activates the open window; it stays modeless.
+    void raise() override;
     // The loaded window, or nullptr while it is closed.
     frmFehlerfile* window() const { return window_; }
 

@@ -255,7 +255,8 @@ void MainInputPages::buildElementPage(QWidget* p)
         w->hide();
     Label25 = tagLabel(Frame3, "Label25", "1373", 240, 1020, 2600, 285);
     Text15 = box(Frame3, "Text15", 3000, 1020, 1455, 315, "1580");
-    Text15->setText(QStringLiteral("1,000"));
+    // As the reset writes it: "1,000" would stand as a thousand in English.
+    Text15->setText(QStringLiteral("1,0000"));
     Label28 = fixedLabel(Frame3, "Label28", "-", 4560, 1020, 900, 285);
     Option15 = option(Frame3, "Option15", "1810", 240, 1440, 3700, 285, "1812");
     Option16 = option(Frame3, "Option16", "1811", 4080, 1440, 3700, 285, "1812");

@@ -1,11 +1,13 @@
 // The check before Calc!, the solver, Save and Save As that every number box in
 // use holds one number, not a typo that its reading would take for another
-// number ("2O" for 2).
+// number ("2O" for 2), nor in the English window a comma between thousands
+// ("1,000" for 1).
 #include "mainwindow/qt/MainInputPages.h"
 
 #include "common/ProgramIdentity.h"
 #include "common/ResourceTexts.h"
 #include "mainwindow/StrCheck.h"
+#include "platform/NumberText.h"
 #include "tracing/Guard.h"
 
 #include <QAbstractButton>
@@ -23,6 +25,16 @@ namespace {
 
 // "The box "%1" holds no number: "%2". ..."
 constexpr std::int32_t NotANumberText = 1985;
+// "The box "%1" holds "%2". A comma is read as the decimal separator, so this
+// would be read as %3. ..." (the English window's thousands comma)
+constexpr std::int32_t ThousandsCommaText = 1986;
+
+// The Str form without its blank before a non-negative number.
+std::string trimmedStrForm(double value)
+{
+    std::string text = strForm(value);
+    return text.front() == ' ' ? text.substr(1) : text;
+}
 
 QString captionOf(const QWidget* caption)
 {
@@ -60,11 +72,21 @@ bool MainInputPages::numberBoxesHoldNumbers()
             for (const auto& [box, caption] : boxes) {
                 // A box that does not apply to the current inputs (greyed or
                 // hidden) is not read for them.
-                if (!box->isEnabled() || !shownOnItsPage(box) || isOneNumber(box->text().toStdString()))
+                if (!box->isEnabled() || !shownOnItsPage(box))
                     continue;
-                message += (message.empty() ? "" : "\r\n") +
-                           withValues(resText(NotANumberText, state_.ui.gSprachOffset),
-                                      {captionOf(caption).trimmed().toStdString(), box->text().toStdString()});
+                const std::string typed = box->text().toStdString();
+                const std::string name = captionOf(caption).trimmed().toStdString();
+                std::string refusal;
+                if (!isOneNumber(typed))
+                    refusal = withValues(resText(NotANumberText, state_.ui.gSprachOffset), {name, typed});
+                // The German window reads its own decimal comma; an English
+                // reader's "1,000" is a thousand, which the reading takes for 1.
+                else if (state_.ui.gSprachOffset != OffsetGerman && hasThousandsComma(typed))
+                    refusal = withValues(resText(ThousandsCommaText, state_.ui.gSprachOffset),
+                                         {name, typed, trimmedStrForm(readNumber(typed))});
+                else
+                    continue;
+                message += (message.empty() ? "" : "\r\n") + refusal;
             }
         }))
         return false;

@@ -27,6 +27,7 @@ public:
     int rebuilds = 0;                 // how often the type code was built anew
 
     // Record: "options", "ReadOberflaeche", "messages: <gFehlertext>", "results",
+    // "messages raised",
     // "Text8: <text>", "Text10: <text>", "Text18: <text>", "Option5".
     std::vector<std::string> events;
     UiZustand* writableUi = nullptr;  // where ReadOberflaeche writes gFehlerEingabe
@@ -82,6 +83,7 @@ class FakeMessagesWindow : public MessagesWindow {
 public:
     explicit FakeMessagesWindow(FakeDriverWindows& w) : w_(w) {}
     void show() override { w_.events.push_back("messages: " + w_.ui.gFehlertext); }
+    void raise() override { w_.events.push_back("messages raised"); }
     // Counted apart from the events, as the results window's closes are.
     void close() override { ++closes; }
     int closes = 0;

@@ -260,6 +260,14 @@ TEST(CalculateDriver, StopRules)
         if (!c.messages.empty()) {
             EXPECT_EQ(h.ui.gFehlertext, c.messages.back()) << c.shows;
         }
+        // Warnings beside the results are raised above the results window once
+        // it stands, so that it does not cover them.
+        const std::vector<std::string>& events = h.windows.events;
+        const bool warnedBesideResults = c.results && !c.messages.empty();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "messages raised"), warnedBesideResults ? 1 : 0) << c.shows;
+        if (c.results) {
+            EXPECT_EQ(events.back(), warnedBesideResults ? "messages raised" : "results") << c.shows;
+        }
         const std::string last = c.lastStep;
         if (last == "Command1_Click" || last == "BerechneDichte") {
             EXPECT_EQ(h.s.gFrequenzverhaeltnis, 3.0) << c.shows << ": a run stopped this early changes no result";
@@ -840,6 +848,88 @@ TEST(LimitsOfUse, EachLimitOfEachElement)
 
 namespace morvane {
 namespace {
+
+// The expansion factor's equations of ISO 5167-1:1991 (orifice, venturi
+// nozzle, classical venturi tubes) hold for p2/p1 ≥ 0.75; python3-fluids 1.0.22
+// states the same range for the orifice equation the program uses
+// (orifice_expansibility_1989) and for the isentropic one of nozzles and
+// venturis (nozzle_expansibility). A gas point just below gets its line, one
+// at the limit (at 12 significant digits) or above none; a liquid none, and
+// none where the dp warning above 35 % of p already speaks for the run.
+TEST(LimitsOfUse, PressureRatioOfTheExpansionFactor)
+{
+    struct Case {
+        Integer typ;
+        double dMm, boreMm, re;
+        bool liquid;
+        double pKPa, dpKPa;
+        std::string line;  // empty: within the limits
+        const char* shows;
+    };
+    const auto below = [](const char* value) {
+        return resText(TextBetriebspunkt, OffsetGerman) + ": p2/p1 = " + value +
+               " liegt unter der Anwendungsgrenze 0.75 der Gleichung der Expansionszahl";
+    };
+    const Case cases[] = {
+        {element::BlendeFlansch, 100, 40, 1e6, false, 101.3, 26.92, below("0.7343"), "flange: the air orifice at 500 Nm³/h"},
+        {element::BlendeFlansch, 100, 50, 1e6, false, 100, 25.01, below("0.7499"), "flange: just below"},
+        {element::BlendeFlansch, 100, 50, 1e6, false, 100, 25, "", "flange: at 0.75"},
+        {element::BlendeFlansch, 100, 50, 1e6, false, 50.3, 12.575, "", "flange: 0.7499999999999999 in binary is at 0.75"},
+        {element::BlendeFlansch, 100, 50, 1e6, false, 100, 24.99, "", "flange: above"},
+        {element::BlendeDD2, 100, 50, 1e6, false, 200, 50.2, below("0.749"), "D and D/2: below"},
+        {element::BlendeEcke, 100, 50, 1e6, false, 1000, 250.0001, below("0.7499999"), "corner: just below"},
+        {element::BlendeEcke, 100, 50, 1e6, false, 1000, 250, "", "corner: at"},
+        {element::Venturiduese, 120, 60, 1.5e5, false, 100, 25.5, below("0.745"), "nozzle: below"},
+        {element::Venturiduese, 120, 60, 1.5e5, false, 100, 25, "", "nozzle: at"},
+        {element::Venturiduese, 120, 60, 1.5e5, false, 100, 20, "", "nozzle: above"},
+        {element::VenturiGussrauh, 200, 100, 5e5, false, 100, 30, below("0.7"), "as cast: below"},
+        {element::VenturiGussrauh, 200, 100, 5e5, false, 100, 25, "", "as cast: at"},
+        {element::VenturiBearbeitet, 100, 50, 5e5, false, 100, 34.99, below("0.6501"), "machined: below"},
+        {element::VenturiBearbeitet, 100, 50, 5e5, false, 100, 1, "", "machined: above"},
+        {element::VenturiStahlblech, 300, 150, 5e5, false, 100, 26, below("0.74"), "welded: below"},
+        {element::VenturiStahlblech, 300, 150, 5e5, false, 100, 25, "", "welded: at"},
+        {element::BlendeFlansch, 100, 40, 1e6, true, 101.3, 26.92, "", "a liquid: none"},
+        {element::Venturiduese, 120, 60, 1.5e5, true, 100, 30, "", "a liquid through the nozzle: none"},
+        {element::BlendeFlansch, 100, 50, 1e6, false, 100, 35.01, "", "above 35 % of p: the dp warning alone"},
+        {element::BlendeFlansch, 100, 50, 1e6, false, 100, 35, below("0.65"), "at 35 % of p: no dp warning"},
+        {element::RQ8, 19, 5, 1e4, false, 100, 30, "", "the RQ8: no limits"},
+        {element::RQ25, 100, 0, 1e4, false, 100, 30, "", "a probe: no limits"},
+    };
+    for (const Case& c : cases) {
+        DriverHarness h;
+        h.s.gPrimaerelementtyp = c.typ;
+        (c.liquid ? h.s.gModellFluessigkeit : h.s.gModellIdealesGas) = True;
+        h.s.gInnendurchmesser = c.dMm;
+        h.s.gOeffnungsdurchmesser = c.boreMm;
+        h.s.gReynolds = {c.re, 0, 0, 0};
+        h.s.gDruck = c.pKPa;
+        h.s.gDifferenzdruck = {c.dpKPa, 0, 0, 0};
+        EXPECT_EQ(limitsOfUseWarning(h.e, PunktAuslegung), c.line) << c.shows;
+        EXPECT_EQ(dpRangeWarning(h.e, PunktAuslegung).empty(), c.liquid || c.dpKPa <= 0.35 * c.pKPa) << c.shows;
+    }
+
+    // With the flow range on, each point below the limit gets its own line,
+    // named as the Reynolds number's lines name theirs, in English too; the
+    // dp warning of any one point leaves out the lines of all.
+    DriverHarness h;
+    h.ui.gSprachOffset = OffsetEnglish;
+    h.s.gModellGespeicherteDaten = True;
+    h.s.gMediumNr = medium::Luft;
+    h.s.gPrimaerelementtyp = element::BlendeFlansch;
+    h.s.gInnendurchmesser = 100;
+    h.s.gOeffnungsdurchmesser = 50;
+    h.s.gReynolds = {1e6, 1e6, 1e6, 1e6};
+    h.s.gDruck = 101.3;
+    h.s.gDifferenzdruck = {26.92, 30.5, 25.325, 10};
+    EXPECT_EQ(limitsOfUseWarning(h.e, PunktAuslegung),
+              "Design point: p2/p1 = 0.7343 is below the limit of use 0.75 of the expansion factor's equation");
+    EXPECT_EQ(limitsOfUseWarning(h.e, PunktMin),
+              "Design point: p2/p1 = 0.7343 is below the limit of use 0.75 of the expansion factor's equation\n"
+              "Maximum flow: p2/p1 = 0.6989 is below the limit of use 0.75 of the expansion factor's equation");
+    h.s.gDifferenzdruck[PunktNorm] = 35.5;
+    EXPECT_EQ(limitsOfUseWarning(h.e, PunktMin), "");
+    EXPECT_FALSE(dpRangeWarning(h.e, PunktMin).empty());
+}
 
 // Bores of 10.0 to 199.9 mm in pipes of five times their size, typed as
 // decimals: β is 0.2 as typed, and no line says it lies below 0.2, though some

@@ -11,6 +11,7 @@
 #include "support/ShellFakes.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -61,6 +62,13 @@ struct CalcRig {
 
     MainInputPages& pages() const { return *window->inputPages(); }
     void clickCalc() { QTest::mouseClick(pages().Command1(), Qt::LeftButton); }
+    // The shipped product database (its gas and probe tables) in the program
+    // folder of the rig.
+    bool takeShippedDatabase()
+    {
+        return QFile::copy(QStringLiteral(MORVANE_PROGRAM_DIR "/morvdata5.sqlite"),
+                           folder.filePath(QStringLiteral("morvdata5.sqlite")));
+    }
 
     TestTracer tracer;
     QTemporaryDir folder;
@@ -98,7 +106,7 @@ inline void enterAirOrifice(CalcRig& rig)
     enterOrifice(rig);
     MainInputPages& p = rig.pages();
     p.Option2->click();
-    p.Text1->setText("1,293");
+    p.Text1->setText("1.293");  // "1,293" would stand as a thousand in the English window
     p.Text2->setText("1");
     p.Text7->setText("0,0181");
     p.Text29->setText("1,4");

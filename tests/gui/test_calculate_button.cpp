@@ -205,8 +205,8 @@ private slots:
             p.Option3->click();
             p.Text3->setText("30,98");
             p.Text4->setText("7377");
-            p.Text5->setText("1,977");
-            p.Text6->setText("0,015");
+            p.Text5->setText("1.977");  // with points: "1,977" and "0,015" stand as thousands in English
+            p.Text6->setText("0.015");
             p.Text30->setText("1,29");
             p.Text16->setText("6000");
             p.Text18->setText("1000");
@@ -290,8 +290,7 @@ private slots:
         QFETCH(QString, warning);
         CalcRig rig(language);
         QVERIFY(rig.exposed);
-        QVERIFY(QFile::copy(QStringLiteral(MORVANE_PROGRAM_DIR "/morvdata5.sqlite"),
-                            rig.folder.filePath(QStringLiteral("morvdata5.sqlite"))));
+        QVERIFY(rig.takeShippedDatabase());
         enterOrifice(rig);
         MainInputPages& p = rig.pages();
         setListIndex(p.Combo1, 1);  // air

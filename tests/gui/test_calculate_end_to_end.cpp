@@ -162,8 +162,7 @@ private slots:
         CalcRig rig;
         QVERIFY(rig.exposed);
         // The gas tables and probe tables of the shipped product database.
-        QVERIFY(QFile::copy(QStringLiteral(MORVANE_PROGRAM_DIR "/morvdata5.sqlite"),
-                            rig.folder.filePath(QStringLiteral("morvdata5.sqlite"))));
+        QVERIFY(rig.takeShippedDatabase());
         MainInputPages& p = rig.pages();
         enterCase(p, medium, element, pipe, bore, pressure, temperature, flow, flowUnit);
         setListIndex(p.Combo10, dpUnit);
@@ -219,8 +218,7 @@ private slots:
     {
         CalcRig rig;
         QVERIFY(rig.exposed);
-        QVERIFY(QFile::copy(QStringLiteral(MORVANE_PROGRAM_DIR "/morvdata5.sqlite"),
-                            rig.folder.filePath(QStringLiteral("morvdata5.sqlite"))));
+        QVERIFY(rig.takeShippedDatabase());
         MainInputPages& p = rig.pages();
         // The text of the open messages windows, one line each.
         auto openMessages = [] {
@@ -326,8 +324,8 @@ private slots:
         QFETCH(int, answer);
         CalcRig rig;
         QVERIFY(rig.exposed);
+        QVERIFY(rig.takeShippedDatabase());
         const QString db = rig.folder.filePath(QStringLiteral("morvdata5.sqlite"));
-        QVERIFY(QFile::copy(QStringLiteral(MORVANE_PROGRAM_DIR "/morvdata5.sqlite"), db));
         enterCase(rig.pages(), 1, 3, "200", "", "500", "20", "1000", 3);
         rig.clickCalc();
         QVERIFY(rig.tracer.responder.reports.empty());
@@ -367,8 +365,7 @@ private slots:
         QFETCH(int, offset);
         CalcRig rig(offset);
         QVERIFY(rig.exposed);
-        QVERIFY(QFile::copy(QStringLiteral(MORVANE_PROGRAM_DIR "/morvdata5.sqlite"),
-                            rig.folder.filePath(QStringLiteral("morvdata5.sqlite"))));
+        QVERIFY(rig.takeShippedDatabase());
         MainInputPages& p = rig.pages();
         p.Option1->click();         // medium from the list
         setListIndex(p.Combo1, 1);  // air
@@ -396,6 +393,76 @@ private slots:
         if (!dir.isEmpty())
             w->grab().save(QString::fromLocal8Bit(dir) +
                            QStringLiteral("/results_tiny_dp_%1.png").arg(offset == OffsetGerman ? "de" : "en"));
+    }
+
+    // Another make's probe (type 8) gets no vibration check: after an RQ25 run
+    // its results show no figures of the RQ25 in the vibration rows. Air from
+    // the list, D 300 mm, wall 5 mm, 101.3 kPa, 20 °C, 1000 Nm³/h; the type-8
+    // probe with K 0.7 and a width of 20 mm in the same pipe.
+    void anotherMakesProbeShowsNoVibrationOfAnEarlierProbe()
+    {
+        CalcRig rig(OffsetEnglish);
+        QVERIFY(rig.exposed);
+        QVERIFY(rig.takeShippedDatabase());
+        MainInputPages& p = rig.pages();
+        enterCase(p, 1, 3, "300", "", "101.3", "20", "1000", 1);
+        p.Text9->setText("5");
+        rig.clickCalc();
+        frmResult* w = rig.window->resultsWindow()->window();
+        QVERIFY(w != nullptr && w->isVisible());
+        const char* rows[] = {"Label113", "Label118", "Label121", "Label116", "Label123"};
+        for (const char* row : rows)
+            QVERIFY2(!w->label(row)->text().isEmpty(), row);  // the RQ25's own figures
+        QCOMPARE(w->label("Label113")->text(), QStringLiteral("124.9"));
+
+        setListIndex(p.Combo2, 8);
+        p.Text10->setText("0.7");
+        p.Text11->setText("20");
+        rig.clickCalc();
+        w = rig.window->resultsWindow()->window();
+        QVERIFY(w != nullptr && w->isVisible());
+        QCOMPARE(w->label("Label28")->text(), QStringLiteral("other integr. pitot tube"));
+        for (const char* row : rows)
+            QVERIFY2(w->label(row)->text().isEmpty(), qPrintable(QString::fromLatin1(row) + ": " + w->label(row)->text()));
+        QCOMPARE(w->label("Label112")->text(), QStringLiteral("Probe frequency"));  // the captions stay
+        QVERIFY(rig.tracer.responder.reports.empty());
+        const QByteArray dir = qgetenv("MORVANE_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/results_type8_after_rq25.png"));
+    }
+
+    // A gas point whose p2/p1 lies below the 0.75 of the expansion factor's
+    // equation, below the dp warning's 35 %: the limits-of-use line names it.
+    // Air from the list, orifice with flange tappings, D 100 mm, d 40 mm, wall
+    // 5 mm, 101.3 kPa, 20 °C, 500 Nm³/h: dp 26.92 kPa, 26.6 % of p.
+    void gasBelowThePressureRatioLimitGetsItsLine_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("de") << int(OffsetGerman)
+                            << QString::fromUtf8("Auslegungspunkt: p2/p1 = 0.7343 liegt unter der Anwendungsgrenze 0.75 "
+                                                 "der Gleichung der Expansionszahl. Es ist mit Berechnungsfehlern zu "
+                                                 "rechnen");
+        QTest::newRow("en") << int(OffsetEnglish)
+                            << QStringLiteral("Design point: p2/p1 = 0.7343 is below the limit of use 0.75 of the "
+                                              "expansion factor's equation. Calculation errors are to be expected");
+    }
+    void gasBelowThePressureRatioLimitGetsItsLine()
+    {
+        QFETCH(int, offset);
+        CalcRig rig(offset);
+        QVERIFY(rig.exposed);
+        QVERIFY(rig.takeShippedDatabase());
+        MainInputPages& p = rig.pages();
+        enterCase(p, 1, 9, "100", "40", "101.3", "20", "500", 1);
+        p.Text9->setText("5");
+        rig.clickCalc();
+        QVERIFY(rig.tracer.responder.reports.empty());
+        frmResult* w = rig.window->resultsWindow()->window();
+        QVERIFY(w != nullptr && w->isVisible());
+        frmFehlerfile* messages = rig.window->messagesWindow()->window();
+        QVERIFY(messages != nullptr && messages->isVisible());
+        QTEST(messages->RichTextBox1()->toPlainText(), "line");
     }
 };
 

@@ -172,7 +172,7 @@ void TestMainInputPages::designStates()
     QVERIFY(p.Option17->isChecked() && !p.Option17->isEnabled() && !p.Option18->isEnabled());
     QVERIFY(!p.Check4->isEnabled() && !p.Command3->isEnabled());
     QVERIFY(!p.Combo3->isEnabled() && !p.Combo4->isEnabled());
-    QCOMPARE(p.Text15->text(), QStringLiteral("1,000"));
+    QCOMPARE(p.Text15->text(), QStringLiteral("1,0000"));
     for (QWidget* w : std::initializer_list<QWidget*>{p.Text10, p.Text11, p.Label23, p.Label24, p.Label26, p.Label27})
         QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
     QVERIFY(p.Frame4->isHidden());

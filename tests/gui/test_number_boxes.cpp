@@ -46,7 +46,7 @@ void redlichKwong(MainInputPages& p)
     p.Option3->click();
     p.Text3->setText("-140,5");
     p.Text4->setText("3770");
-    p.Text5->setText("1,293");
+    p.Text5->setText("1.293");  // "1,293" would stand as a thousand in the English window
     p.Text6->setText("0,0181");
     p.Text30->setText("1,4");
 }
@@ -133,6 +133,7 @@ private slots:
     void formsThatAreOneNumber();
     void formsThatAreNot();
     void boxesTheInputsDoNotUseAreNotChecked();
+    void thousandsCommaInTheEnglishWindow();
 };
 
 void TestNumberBoxes::typoStopsCalcSaveAndSaveAs()
@@ -269,6 +270,83 @@ void TestNumberBoxes::boxesTheInputsDoNotUseAreNotChecked()
         for (const MessageRequest& m : rig.fakes.messages.shown)
             QVERIFY2(m.text.rfind("Im Feld", 0) != 0, c.what);
         QVERIFY2(rig.state.calc.gDurchflussAuslegung == 3400, c.what);  // the run read the window
+    }
+}
+
+// In the English window a comma where a thousands separator would stand is
+// refused before Calc!, Save, Save As and the solver act, with a message that
+// names the box and says how the comma is read: the reading would take
+// "1,000" kg/h for 1 kg/h. The German window reads it as its decimal comma,
+// and the program's own texts (the correction factor's default) pass.
+void TestNumberBoxes::thousandsCommaInTheEnglishWindow()
+{
+    enum Outcome { Taken, NotANumber, ThousandsComma };
+    const struct {
+        std::int32_t offset;
+        const char* typed;
+        Outcome outcome;
+        double read;  // taken: the design flow read; refused: what the reading would give
+        const char* readText;
+    } cases[] = {
+        {OffsetEnglish, "1,000", ThousandsComma, 1, "1"},
+        {OffsetEnglish, "25,000", ThousandsComma, 25, "25"},
+        {OffsetEnglish, "0,125", ThousandsComma, 0.125, "0.125"},
+        {OffsetEnglish, "3,400 ", ThousandsComma, 3.4, "3.4"},
+        {OffsetEnglish, "1,000.5", NotANumber, 0, ""},
+        {OffsetEnglish, "1000", Taken, 1000, ""},
+        {OffsetEnglish, "1.5", Taken, 1.5, ""},
+        {OffsetEnglish, "0.125", Taken, 0.125, ""},
+        {OffsetEnglish, "1,5", Taken, 1.5, ""},
+        {OffsetEnglish, "3400,0000", Taken, 3400, ""},
+        {OffsetGerman, "1,000", Taken, 1, ""},
+        {OffsetGerman, "0,125", Taken, 0.125, ""},
+    };
+    for (const std::int32_t offset : {OffsetEnglish, OffsetGerman}) {
+        Rig rig(offset);
+        QVERIFY(rig.exposed);
+        for (const auto& c : cases) {
+            if (c.offset != offset)
+                continue;
+            const QString name = QString::fromLatin1(c.typed) + (offset == OffsetGerman ? " de" : " en");
+            rig.window->mnuFileNew_Click();
+            enterAirOrifice(rig);
+            QCOMPARE(rig.pages().Text15->text(), QStringLiteral("1,0000"));  // the default passes
+            rig.pages().Text18->setText(QString::fromLatin1(c.typed));
+            rig.fakes.messages.shown.clear();
+            rig.state.calc.gDurchflussAuslegung = 999;
+            rig.clickCalc();
+            if (c.outcome == Taken) {
+                for (const MessageRequest& m : rig.fakes.messages.shown)
+                    QVERIFY2(m.text.rfind("The box", 0) != 0 && m.text.rfind("Im Feld", 0) != 0, qPrintable(name));
+                QVERIFY2(rig.state.calc.gDurchflussAuslegung == c.read, qPrintable(name));
+                continue;
+            }
+            const QString expected =
+                c.outcome == NotANumber
+                    ? messageFor(offset, "q design", c.typed)
+                    : QStringLiteral("The box \"q design\" holds \"%1\". A comma is read as the decimal separator, "
+                                     "so this would be read as %2. Please type the number without a comma (1000, "
+                                     "not 1,000), or with a decimal point (0.125).")
+                          .arg(QString::fromLatin1(c.typed), QString::fromLatin1(c.readText));
+            QVERIFY2(rig.fakes.messages.shown.size() == 1, qPrintable(name));
+            QCOMPARE(QString::fromStdString(rig.fakes.messages.shown[0].text), expected);
+            QVERIFY2(rig.state.calc.gDurchflussAuslegung == 999, qPrintable(name));  // nothing read
+            QVERIFY2(rig.window->resultsWindow()->window() == nullptr, qPrintable(name));
+
+            // Save and Save As: no dialog, no file; the solver: no run.
+            rig.dialogs.saveAnswer = rig.saved();
+            rig.window->mnuFileSave_Click();
+            rig.window->mnuFileSaveAs_Click();
+            knownDp(rig.pages());
+            QTest::mouseClick(rig.pages().Command3, Qt::LeftButton);
+            QVERIFY2(rig.fakes.messages.shown.size() == 4, qPrintable(name));
+            for (const MessageRequest& m : rig.fakes.messages.shown)
+                QCOMPARE(QString::fromStdString(m.text), expected);
+            QVERIFY2(rig.dialogs.asked.empty(), qPrintable(name));
+            QVERIFY2(!std::filesystem::exists(rig.saved()), qPrintable(name));
+            QVERIFY2(rig.state.calc.gDurchflussAuslegung == 999, qPrintable(name));
+        }
+        QVERIFY(rig.tracer.responder.reports.empty());
     }
 }
 

@@ -260,14 +260,6 @@ void shot(QWidget* w, const QString& name)
         w->grab().save(folder + "/" + name);
 }
 
-// The product database in the rig's program folder, as the probes and the
-// RQ8 read it.
-bool withProductDatabase(CalcRig& rig)
-{
-    return QFile::copy(QStringLiteral(MORVANE_PROGRAM_DIR "/morvdata5.sqlite"),
-                       rig.folder.filePath(QStringLiteral("morvdata5.sqlite")));
-}
-
 // An RQ25 in DN200 PN16, air from the list at 101.3 kPa and 20 °C, 10000 Nm³/h.
 void enterAirProbe(CalcRig& rig)
 {
@@ -421,7 +413,7 @@ private slots:
         QLocale::setDefault(QLocale::c());
         CalcRig rig;
         QVERIFY(rig.exposed);
-        QVERIFY(withProductDatabase(rig));
+        QVERIFY(rig.takeShippedDatabase());
         QtPrinter pdf(rig.folder.path().toStdString(), QtPrinter::Destination::PdfFile);
         TeePrinter tee(pdf);
         rig.window->setPrinter(tee);
@@ -529,7 +521,7 @@ private slots:
         QLocale::setDefault(QLocale::c());
         CalcRig rig;
         QVERIFY(rig.exposed);
-        QVERIFY(withProductDatabase(rig));
+        QVERIFY(rig.takeShippedDatabase());
         QtPrinter pdf(rig.folder.path().toStdString(), QtPrinter::Destination::PdfFile);
         rig.window->setPrinter(pdf);
         MainInputPages& p = rig.pages();
@@ -582,7 +574,7 @@ private slots:
         QLocale::setDefault(QLocale::c());
         CalcRig rig(offset);
         QVERIFY(rig.exposed);
-        QVERIFY(withProductDatabase(rig));
+        QVERIFY(rig.takeShippedDatabase());
         QtPrinter pdf(rig.folder.path().toStdString(), QtPrinter::Destination::PdfFile);
         rig.window->setPrinter(pdf);
         enterOrifice(rig);
@@ -706,7 +698,7 @@ private slots:
         };
         CalcRig rig(german ? OffsetGerman : OffsetEnglish);
         QVERIFY(rig.exposed);
-        QVERIFY(withProductDatabase(rig));
+        QVERIFY(rig.takeShippedDatabase());
         QtPrinter pdf(rig.folder.path().toStdString(), QtPrinter::Destination::PdfFile);
         rig.window->setPrinter(pdf);
         enter(rig);
@@ -755,7 +747,7 @@ private slots:
         QLocale::setDefault(QLocale::c());
         CalcRig rig;
         QVERIFY(rig.exposed);
-        QVERIFY(withProductDatabase(rig));
+        QVERIFY(rig.takeShippedDatabase());
         QtPrinter pdf(rig.folder.path().toStdString(), QtPrinter::Destination::PdfFile);
         TeePrinter tee(pdf);
         rig.window->setPrinter(tee);
@@ -824,7 +816,7 @@ private slots:
         QLocale::setDefault(QLocale::c());
         CalcRig rig;
         QVERIFY(rig.exposed);
-        QVERIFY(withProductDatabase(rig));
+        QVERIFY(rig.takeShippedDatabase());
         QtPrinter pdf(rig.folder.path().toStdString(), QtPrinter::Destination::PdfFile);
         rig.window->setPrinter(pdf);
         enterAirProbeInTypedPipe(rig, pipe, flow);

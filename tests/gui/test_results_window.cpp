@@ -291,7 +291,7 @@ private slots:
         QTest::newRow("RQ25 unsupported, no finding") << 3 << 0 << 0 << "45.3" << " ";
         QTest::newRow("RQ25 supported: four times the frequency") << 3 << 1 << 0 << "181.2" << " ";
         QTest::newRow("RQ50 with a finding") << 7 << 0 << -1 << "45.3" << "Achtung, Frequenzanregung";
-        QTest::newRow("another make's probe shows the state") << 8 << 0 << 0 << "45.3" << " ";
+        QTest::newRow("another make's probe has none, whatever the state holds") << 8 << 0 << -1 << "" << "";
         QTest::newRow("RQ8 has none") << 1 << 0 << -1 << "" << "";
     }
     void probeVibrationRows()
@@ -312,7 +312,7 @@ private slots:
         frmResult* w = rig.show();
         QTEST(text(w, "Label113"), "frequency");
         QTEST(text(w, "Label123"), "warningText");
-        const bool probe = type > 1 && type < 9;
+        const bool probe = type > 1 && type < 8;
         QCOMPARE(text(w, "Label118"), probe ? QStringLiteral("12.0") : QString());
         QCOMPARE(text(w, "Label121"), probe ? QStringLiteral("250.0") : QString());
         QCOMPARE(text(w, "Label116"), probe ? QStringLiteral("3.76") : QString());
@@ -512,7 +512,7 @@ private slots:
                     cells.push_back({"Label13", &c.gIsentropenkoeffizient});
                 if (type != 1)  // the meter run has no wall of the user's
                     cells.push_back({"Label47", &c.gWandstaerke});
-                if (type > 1 && type < 9)
+                if (type > 1 && type < 8)
                     cells.insert(cells.end(), {{"Label113", &c.gEigenfrequenz},
                                                {"Label118", &c.gVortexfrequenz},
                                                {"Label121", &c.gSondenlaenge},

@@ -4,24 +4,12 @@
 // Where either program is missing or does not start, the test skips.
 #include "common/ProgramIdentity.h"
 #include "app/qt/frmMain.h"
+#include "gui/XSession.h"
 #include "support/ShellFakes.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <thread>
-
-#include <sys/prctl.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace morvane;
 using namespace morvane::testing;
@@ -31,77 +19,6 @@ namespace {
 class NoSwitch : public LanguageSwitch {
 public:
     void subgChangeLanguage() override {}
-};
-
-// Xvfb on a free display and openbox on it, for as long as the object lives.
-class XSession {
-public:
-    XSession()
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        xvfb_ = fork();
-        if (xvfb_ == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);  // gone with the test, however it ends
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        if (xvfb_ < 0) {
-            close(fds[0]);
-            return;
-        }
-        // Xvfb writes its display number once it takes connections.
-        char number[16] = {};
-        const ssize_t n = read(fds[0], number, sizeof number - 1);
-        close(fds[0]);
-        if (n <= 0)
-            return;
-        const int displayNumber = std::atoi(number);
-        char name[24];
-        std::snprintf(name, sizeof name, ":%d", displayNumber);
-        display_ = name;
-
-        const std::string ready = marker_.path().toStdString() + "/openbox-ready";
-        wm_ = fork();
-        if (wm_ == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            setenv("DISPLAY", display_.c_str(), 1);
-            const std::string startup = "touch '" + ready + "'";
-            execlp("openbox", "openbox", "--sm-disable", "--startup", startup.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        if (wm_ < 0)
-            return;
-        for (int i = 0; i < 100 && !std::filesystem::exists(ready); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        up_ = std::filesystem::exists(ready);
-    }
-    ~XSession()
-    {
-        for (pid_t p : {wm_, xvfb_}) {
-            if (p > 0) {
-                kill(p, SIGTERM);
-                waitpid(p, nullptr, 0);
-            }
-        }
-    }
-    XSession(const XSession&) = delete;
-    XSession& operator=(const XSession&) = delete;
-
-    bool up() const { return up_; }
-    const std::string& display() const { return display_; }
-
-private:
-    QTemporaryDir marker_;
-    pid_t xvfb_ = -1;
-    pid_t wm_ = -1;
-    std::string display_;
-    bool up_ = false;
 };
 
 bool xSessionUp = false;
@@ -143,19 +60,6 @@ void TestWindowPlacementX11::tenStartsLeaveTheFrameWhereItWas()
     QVERIFY(tracer.responder.reports.empty());
 }
 
-int main(int argc, char** argv)
-{
-    XSession session;
-    if (session.up()) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("DISPLAY", QByteArray::fromStdString(session.display()));
-        xSessionUp = true;
-    } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    TestWindowPlacementX11 test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return execUnderXSession<TestWindowPlacementX11>(argc, argv, xSessionUp); }
 
 #include "test_window_placement_x11.moc"

@@ -100,6 +100,25 @@ TEST(StrCheck, LengthIsCountedInCharactersNotUtf8Bytes)
     }
 }
 
+// A comma where a thousands separator would stand: followed by exactly three
+// digits and then the end, a blank, a point or another comma. The program's
+// own texts (the Str form, the correction factor's "1,0000") never match.
+TEST(StrCheck, ThousandsComma)
+{
+    const struct {
+        const char* text;
+        bool matches;
+    } cases[] = {
+        {"1,000", true},    {"25,000", true},   {"0,125", true},    {",125", true},     {"-1,000", true},
+        {"1,000 ", true},   {"1,000.5", true},  {"1,000,000", true}, {"12,345 kg", true},
+        {"1000", false},    {"1.5", false},     {"0.125", false},   {"1,0000", false},  {"1,4", false},
+        {"1,00", false},    {"12 345,6", false}, {"1, 000", false}, {"1,00O", false},   {"1,000O", false},
+        {" 1000", false},   {"", false},        {",", false},       {"1,0001", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hasThousandsComma(c.text), c.matches) << '"' << c.text << '"';
+}
+
 struct StrCase {
     double value;
     const char* text;

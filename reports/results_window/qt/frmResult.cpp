@@ -7,6 +7,7 @@
 #include "common/qt/WindowFonts.h"
 #include "engine/DisplayUnits.h"
 #include "engine/FormatPatterns.h"
+#include "engine/VibrationCheck.h"
 #include "platform/qt/Twips.h"
 #include "reports/limits_window/qt/frmLimits.h"
 #include "reports/protocol/ShownResults.h"
@@ -501,8 +502,10 @@ void frmResult::fill(Guard& g)
     put("Label115", [&] { return txt(1826); });
     put("Label120", [&] { return txt(1827); });
 
-    // 10. The vibration values: the probes (types 2 to 8) only.
-    if (s.gPrimaerelementtyp > 1 && s.gPrimaerelementtyp < 9) {
+    // 10. The vibration values: only the probes whose run checks them (types
+    // 2 to 7); another make's probe (8) has none, whatever the state holds
+    // from an earlier probe.
+    if (hasVibrationCheck(s.gPrimaerelementtyp)) {
         put("Label113", [&] {
             return num(s.gGegenlagerVorgesehen == 1 ? s.gEigenfrequenzGegenlager : s.gEigenfrequenz, 1);
         });
