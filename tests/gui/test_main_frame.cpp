@@ -208,7 +208,7 @@ void TestMainFrame::printingWithoutPrinterAsksWhereTheFolderTakesNoFile()
     dialogs.saveAnswer = answer.toStdString();
     window->setFileDialogs(dialogs);
     struct : PrinterDialog {
-        PrintTarget ShowPrinter(const std::string&) override { return {}; }  // cancelled
+        std::optional<PrintTarget> ShowPrinter(const std::string&) override { return PrintTarget{}; }  // confirmed
     } printerDialog;
     window->setPrinterDialog(printerDialog);
     window->show();

@@ -39,6 +39,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace morvane;
@@ -175,8 +176,8 @@ void fillProbe(ProgramState& state)
 
 // The printer dialog answering from a script.
 struct ScriptedPrinterDialog : PrinterDialog {
-    PrintTarget ShowPrinter(const std::string&) override { return answer; }
-    PrintTarget answer;
+    std::optional<PrintTarget> ShowPrinter(const std::string&) override { return answer; }
+    std::optional<PrintTarget> answer;
 };
 
 // What is out of place on page 2 of the drawing: a text outside the printable
@@ -1026,9 +1027,17 @@ private slots:
         QVERIFY(QDir(programFolder.path()).entryList({"*.pdf"}).isEmpty());
         QVERIFY(messages.shown.empty());
 
-        // Cancelled the next time: the default printer, here the stand-in
-        // file in the program's folder, whose path the user is told.
-        dialog.answer = {};
+        // Cancelled the next time: nothing is printed, nothing said.
+        dialog.answer = std::nullopt;
+        QTest::mouseClick(results.window()->Command1(), Qt::LeftButton);
+        QTest::mouseClick(results.window()->Command3(), Qt::LeftButton);
+        QVERIFY(tracer.responder.reports.empty());
+        QVERIFY(QDir(programFolder.path()).entryList({"*.pdf"}).isEmpty());
+        QVERIFY(messages.shown.empty());
+
+        // Confirmed without a printer chosen: the default printer, here the
+        // stand-in file in the program's folder, whose path the user is told.
+        dialog.answer = PrintTarget{};
         QTest::mouseClick(results.window()->Command3(), Qt::LeftButton);
         const QString standIn = QDir(programFolder.path()).filePath("morvane 7 results.pdf");
         QCOMPARE(pdfPages(standIn), 2);

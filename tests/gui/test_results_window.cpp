@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ namespace {
 
 // Records the order of dialog and printer calls.
 struct PrintLog : PrinterDialog, ProtocolPrinter {
-    PrintTarget ShowPrinter(const std::string& title) override
+    std::optional<PrintTarget> ShowPrinter(const std::string& title) override
     {
         calls.push_back("dialog:" + title);
         return answer;
@@ -46,7 +47,7 @@ struct PrintLog : PrinterDialog, ProtocolPrinter {
     void DruckeDeutsch() override { calls.push_back("DruckeDeutsch"); }
     void DruckeEnglisch() override { calls.push_back("DruckeEnglisch"); }
     std::vector<std::string> calls;
-    PrintTarget answer;
+    std::optional<PrintTarget> answer = PrintTarget{};  // confirmed, the default printer
 };
 
 // The set-up every test shares: a tracer, the display-only orifice, a
@@ -717,6 +718,26 @@ private slots:
                                                    "target:", "DruckeEnglisch"};
         QCOMPARE(rig.log.calls, expected);
         QVERIFY(w->isVisible());
+    }
+
+    // Cancel in the printer dialog ends the print: no printer runs, for
+    // either button, and the window stays as it was; confirmed again, the
+    // print goes on as before.
+    void cancelInThePrinterDialogPrintsNothing()
+    {
+        ResultsRig rig;
+        frmResult* w = rig.show();
+        rig.log.answer = std::nullopt;
+        QTest::mouseClick(w->Command1(), Qt::LeftButton);
+        QTest::mouseClick(w->Command3(), Qt::LeftButton);
+        QCOMPARE(rig.log.calls, (std::vector<std::string>{"dialog:Drucken", "dialog:Drucken"}));
+        QVERIFY(w->isVisible());
+        QCOMPARE(rig.results.window(), w);
+        QVERIFY(rig.tracer.responder.reports.empty());
+        rig.log.answer = PrintTarget{PrintTarget::Kind::NamedPrinter, "Buero"};
+        QTest::mouseClick(w->Command3(), Qt::LeftButton);
+        QCOMPARE(rig.log.calls, (std::vector<std::string>{"dialog:Drucken", "dialog:Drucken", "dialog:Drucken",
+                                                          "target:Buero", "DruckeEnglisch"}));
     }
 
     // Through the protocol pages: a probe prints page 2 while the box is

@@ -556,13 +556,16 @@ void frmResult::print(bool english)
             english ? "Private Sub Command3_Click()" : "Private Sub Command1_Click()");
     if (!g.step([&] { state_.doc.gDruckeSeite2 = Check1_->isChecked() ? 1 : 0; }))
         return;
-    PrintTarget target;
+    std::optional<PrintTarget> target;
     if (!g.step([&] { target = dialog_.ShowPrinter(resText(PrinterDialogTitle, state_.ui.gSprachOffset)); }))
+        return;
+    // Cancelled: nothing is printed.
+    if (!target)
         return;
     g.step([&] {
         if (printer_ == nullptr)
             return;
-        printer_->setTarget(target);
+        printer_->setTarget(*target);
         if (english)
             printer_->DruckeEnglisch();
         else
