@@ -72,6 +72,10 @@ struct ColumnCells {
     const char *expansion, *reynolds, *velocity, *loss, *dp;
 };
 
+// Pixels between two texts of a row, so that each reads apart from the next
+// (a caption from its value, a value from its unit).
+constexpr int kTextGap = 2;
+
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // The trace holds the entry (behind its "hh:mm:ss " time stamp).
@@ -446,6 +450,7 @@ private slots:
         QTest::addColumn<int>("offset");
         QTest::addColumn<int>("medium");    // 0 to 9 from the list, then ideal gas, Redlich-Kwong, liquid
         QTest::addColumn<double>("value");  // 0: the design values of the case
+        QTest::addColumn<double>("viscosity");  // cP; 0: the case's
         const char* media[] = {"no medium", "air",     "superheated steam", "saturated steam", "water",
                                "nitrogen",  "oxygen",  "carbon dioxide",    "methane",         "hydrogen",
                                "ideal gas", "Redlich-Kwong", "liquid"};
@@ -456,9 +461,13 @@ private slots:
             for (const int offset : {int(OffsetGerman), int(OffsetEnglish)}) {
                 const char* language = offset == OffsetGerman ? "de" : "en";
                 for (int medium = 0; medium < 13; ++medium)
-                    QTest::addRow("type %d %s %s", type, language, media[medium]) << type << offset << medium << 0.0;
+                    QTest::addRow("type %d %s %s", type, language, media[medium])
+                        << type << offset << medium << 0.0 << 0.0;
                 for (const auto& [name, value] : values)  // air from the tables: every medium row holds a number
-                    QTest::addRow("type %d %s %s", type, language, name) << type << offset << 1 << value;
+                    QTest::addRow("type %d %s %s", type, language, name) << type << offset << 1 << value << 0.0;
+                // The widest viscosity the input takes, of a liquid.
+                QTest::addRow("type %d %s viscosity 99999 cP", type, language)
+                    << type << offset << 12 << 0.0 << 99999.0;
             }
     }
     void noTextCutOrOnAnotherForEveryElementType()
@@ -467,6 +476,7 @@ private slots:
         QFETCH(int, offset);
         QFETCH(int, medium);
         QFETCH(double, value);
+        QFETCH(double, viscosity);
         if (offset == OffsetGerman)
             QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         for (const std::int16_t rectangular : {std::int16_t(0), std::int16_t(1)}) {
@@ -496,6 +506,8 @@ private slots:
             c.gVortexfrequenz = 152.4;
             c.gSondenlaenge = 520.0;
             c.gFrequenzverhaeltnis = 0.73;
+            if (viscosity != 0.0)
+                c.gViskositaet = viscosity;
             // The numeric cells and what each shows (in the state's units:
             // kPa, kPa and °C are the display units of the case).
             std::vector<std::pair<const char*, double*>> cells;
@@ -539,7 +551,7 @@ private slots:
             const QString where = QStringLiteral("%1 duct: ").arg(rectangular ? "rectangular" : "round");
             const QStringList cut = wrappedTextsCut(w) + clippedTexts(w);
             QVERIFY2(cut.isEmpty(), qPrintable(where + cut.join("; ")));
-            const QStringList on = overlappingLabels(w);
+            const QStringList on = overlappingLabels(w, kTextGap);
             QVERIFY2(on.isEmpty(), qPrintable(where + on.join("; ")));
             if (value != 0.0) {
                 QStringList wrong;
