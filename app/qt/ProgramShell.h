@@ -24,15 +24,15 @@ public:
                  const QString& qtTranslations = QtOwnTexts::defaultFolder());
 
     // Language from Lang.set (Qt's own dialogs and buttons too), the splash
-    // while window messages are processed,
-    // the program folder as current folder, the configurator's limit checks in
-    // warn mode, then the main window. Returns when the main window is shown.
+    // while window messages are processed, the program folder as current
+    // folder, the configurator's limit checks in warn mode, then the main
+    // window. Returns when the main window is shown.
     void Main();
 
     // Stores gSprachOffset in Lang.set, puts Qt's own texts into that language
-    // and rebuilds the main window in it: the old window closes (its closing handler runs) and is
-    // deleted later, a new one is shown and takes over the old one's inputs,
-    // the page on view and the current file name.
+    // and rebuilds the main window in it: the old window closes (its closing
+    // handler runs) and is deleted later, a new one is shown and takes over
+    // the old one's inputs, the page on view and the current file name.
     void subgChangeLanguage() override;
 
     frmMain* gMainForm() const { return gMainForm_.data(); }

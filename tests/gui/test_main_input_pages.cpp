@@ -1250,8 +1250,8 @@ void TestMainInputPages::everyCheckAndOptionTakesAClickOnItsIndicator()
         QStyleOptionButton option;
         option.initFrom(b);
         const bool check = qobject_cast<QCheckBox*>(b) != nullptr;
-        const QRect r = b->style()->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
-                                                   &option, b);
+        const QStyle::SubElement indicator = check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator;
+        const QRect r = b->style()->subElementRect(indicator, &option, b);
         return b->mapTo(rig.window, r.center());
     };
     auto describe = [&](QAbstractButton* b, int type, int page, const QPoint& at) {
