@@ -438,8 +438,11 @@ private slots:
     // warning, a rectangular duct too: no text of the window is cut (a
     // wrapped second line of a classical venturi tube's name stood over the
     // next row, so did the liquid's model text over the standard density's
-    // row, and a dp of 0.00000009946 bar) and none stands on another; the
-    // unit texts go through their lists with the media. Beside the design
+    // row, and a dp of 0.00000009946 bar) and none stands on another or
+    // closer than kTextGap beside it (the German duct's "Ersatzinnendurchmesser
+    // warm" touched its value); the unit texts go through their lists with
+    // the media; a liquid of 99999 cP, the widest viscosity the input takes,
+    // shows it in its places. Beside the design
     // values, every numeric cell holds a value that is too small or too large
     // for its places, positive and negative (the German rows with the
     // decimal comma): each shows whole, and reads back as the value to 4
@@ -553,6 +556,8 @@ private slots:
             QVERIFY2(cut.isEmpty(), qPrintable(where + cut.join("; ")));
             const QStringList on = overlappingLabels(w, kTextGap);
             QVERIFY2(on.isEmpty(), qPrintable(where + on.join("; ")));
+            if (viscosity != 0.0)
+                QCOMPARE(text(w, "Label16").replace(QLatin1Char(','), QLatin1Char('.')), QStringLiteral("99999.000"));
             if (value != 0.0) {
                 QStringList wrong;
                 // Within half a unit of the last of `digits` significant digits.
