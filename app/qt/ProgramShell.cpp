@@ -15,8 +15,8 @@
 namespace morvane {
 
 ProgramShell::ProgramShell(ProgramState& state, ShellServices& services, const Clock& clock,
-                           std::chrono::milliseconds splashTime)
-    : state_(state), services_(services), clock_(clock), splashTime_(splashTime)
+                           std::chrono::milliseconds splashTime, const QString& qtTranslations)
+    : state_(state), services_(services), clock_(clock), splashTime_(splashTime), qtTexts_(qtTranslations)
 {
 }
 
@@ -46,6 +46,8 @@ void ProgramShell::Main()
 {
     Guard g("Module1", "Main", "Sub Main()");
     if (!g.step([&] { setLanguage(state_.ui, fncgGetLanguage(services_.programFolder)); }))
+        return;
+    if (!g.step([&] { qtTexts_.follow(state_.ui.gSprachKuerzel); }))
         return;
     QPointer<frmSplash> splash;
     if (!g.step([&] {
@@ -82,6 +84,8 @@ void ProgramShell::subgChangeLanguage()
     if (!g.step([&] { subgSavaLanguage(services_.programFolder, state_.ui.gSprachOffset); }))
         return;
     if (!g.step([&] { setLanguage(state_.ui, state_.ui.gSprachOffset); }))
+        return;
+    if (!g.step([&] { qtTexts_.follow(state_.ui.gSprachKuerzel); }))
         return;
     // The work in the old window goes over into the new one: its inputs, how
     // its controls look, the page on view and the current file name.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/ShellServices.h"
+#include "app/qt/QtOwnTexts.h"
 #include "app/qt/frmMain.h"
 #include "engine/ProgramState.h"
 #include "platform/Clock.h"
@@ -16,19 +17,22 @@ namespace morvane {
 class ProgramShell : public LanguageSwitch {
 public:
     // splashTime: how long the splash window stays (two seconds in the
-    // program), measured on clock.
+    // program), measured on clock. qtTranslations: the folder of Qt's own
+    // translation files (Qt's translations path in the program).
     ProgramShell(ProgramState& state, ShellServices& services, const Clock& clock,
-                 std::chrono::milliseconds splashTime = std::chrono::seconds(2));
+                 std::chrono::milliseconds splashTime = std::chrono::seconds(2),
+                 const QString& qtTranslations = QtOwnTexts::defaultFolder());
 
-    // Language from Lang.set, the splash while window messages are processed,
-    // the program folder as current folder, the configurator's limit checks in
-    // warn mode, then the main window. Returns when the main window is shown.
+    // Language from Lang.set (Qt's own dialogs and buttons too), the splash
+    // while window messages are processed, the program folder as current
+    // folder, the configurator's limit checks in warn mode, then the main
+    // window. Returns when the main window is shown.
     void Main();
 
-    // Stores gSprachOffset in Lang.set and rebuilds the main window in that
-    // language: the old window closes (its closing handler runs) and is
-    // deleted later, a new one is shown and takes over the old one's inputs,
-    // the page on view and the current file name.
+    // Stores gSprachOffset in Lang.set, puts Qt's own texts into that language
+    // and rebuilds the main window in it: the old window closes (its closing
+    // handler runs) and is deleted later, a new one is shown and takes over
+    // the old one's inputs, the page on view and the current file name.
     void subgChangeLanguage() override;
 
     frmMain* gMainForm() const { return gMainForm_.data(); }
@@ -41,6 +45,7 @@ private:
     ShellServices& services_;
     const Clock& clock_;
     std::chrono::milliseconds splashTime_;
+    QtOwnTexts qtTexts_;
     QPointer<frmMain> gMainForm_;
 };
 

@@ -255,6 +255,23 @@ void printPage1(const PageTexts& t, ProgramState& state, Page1Printing& printing
             pen->font = kept;
         });
     };
+    // A value and its unit: the unit at unitFx, or a column gap after a value
+    // that reaches further (a viscosity of 1000 cP and more, "1756.0000").
+    auto valueAndUnit = [&](double fx, double fy, auto&& text, double unitFx, const char* unit) {
+        double valueEnd = 0.0;
+        S([&] {
+            pen->x(fx);
+            pen->y(fy);
+            const std::string value = text();
+            pen->print(value);
+            valueEnd = fx * pen->W + job->textWidth(value);
+        });
+        S([&] {
+            pen->x(std::max(unitFx, (valueEnd + kColumnGapTwips) / pen->W));
+            pen->y(fy);
+            pen->print(unit);
+        });
+    };
     const char sep = printing.decimalSeparator;
     // A value prints within 1 % of itself: where the row's places would move
     // it further (0.000845 through "###0.0000"), with 4 significant digits.
@@ -372,34 +389,33 @@ void printPage1(const PageTexts& t, ProgramState& state, Page1Printing& printing
     // compressibility factor: "n.a.", as in the results window, not what an
     // earlier case left in the two fields.
     const bool normData = hasNormDensityAndCompressibility(c);
-    at(0.28, 0.35, [&] {
-        return !normData || c.gNormdichte == 0.0 ? std::string("n.a.") : fmt(c.gNormdichte, 4);
-    });
-    at(0.35, 0.35, "kg/Nm³");
+    valueAndUnit(
+        0.28, 0.35,
+        [&] { return !normData || c.gNormdichte == 0.0 ? std::string("n.a.") : fmt(c.gNormdichte, 4); }, 0.35,
+        "kg/Nm³");
     at(0.05, 0.365, t.processDensity);
-    at(0.28, 0.365, [&] { return fmt(c.gBetriebsdichte, 4); });
-    at(0.35, 0.365, "kg/m³");
+    valueAndUnit(0.28, 0.365, [&] { return fmt(c.gBetriebsdichte, 4); }, 0.35, "kg/m³");
     at(0.05, 0.38, t.isentropic);
     // Water and the liquids carry an exponent of 1e9 (no expansion): "n.a.",
     // as in the results window, which shows a number only below 10.
-    at(0.28, 0.38, [&] {
-        return liquid || !(c.gIsentropenkoeffizient < 10.0) ? std::string("n.a.") : fmt(c.gIsentropenkoeffizient, 4);
-    });
-    at(0.35, 0.38, "-");
+    valueAndUnit(
+        0.28, 0.38,
+        [&] {
+            return liquid || !(c.gIsentropenkoeffizient < 10.0) ? std::string("n.a.") : fmt(c.gIsentropenkoeffizient, 4);
+        },
+        0.35, "-");
     at(0.5, 0.32, t.viscosity);
-    at(0.73, 0.32, [&] { return fmt(c.gViskositaet, 4); });
-    at(0.8, 0.32, "cP");
+    valueAndUnit(0.73, 0.32, [&] { return fmt(c.gViskositaet, 4); }, 0.8, "cP");
     at(0.5, 0.335, t.compressibility);
-    at(0.73, 0.335, [&] { return normData ? fmt(c.gKompressibilitaet, 4) : std::string("n.a."); });
-    at(0.8, 0.335, "-");
+    valueAndUnit(0.73, 0.335, [&] { return normData ? fmt(c.gKompressibilitaet, 4) : std::string("n.a."); }, 0.8, "-");
     if (!isTrue(c.gModellIdealesGas) || liquid) {
         // The ideal gas law has no critical data; the liquid has none to show.
         at(0.5, 0.35, t.critTemperature);
-        at(0.73, 0.35, [&] { return liquid ? std::string("n.a.") : fmt(c.gKritischeTemperatur, 1); });
-        at(0.8, 0.35, "°C");
+        valueAndUnit(0.73, 0.35, [&] { return liquid ? std::string("n.a.") : fmt(c.gKritischeTemperatur, 1); }, 0.8,
+                     "°C");
         at(0.5, 0.365, t.critPressure);
-        at(0.73, 0.365, [&] { return liquid ? std::string("n.a.") : fmt(c.gKritischerDruck, 1); });
-        at(0.8, 0.365, "kPa");
+        valueAndUnit(0.73, 0.365, [&] { return liquid ? std::string("n.a.") : fmt(c.gKritischerDruck, 1); }, 0.8,
+                     "kPa");
     }
     S([&] {
         pen->x(0.05);

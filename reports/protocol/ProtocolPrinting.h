@@ -4,6 +4,7 @@
 
 #include "platform/Printer.h"
 
+#include <optional>
 #include <string>
 
 namespace morvane {
@@ -20,13 +21,13 @@ public:
     virtual void setTarget(const PrintTarget&) {}
 };
 
-// The common dialog's printer dialog, modal. Cancel returns like OK: the
-// printout goes on, to the default printer. Confirmed, it answers the printer
-// or the PDF file chosen in it.
+// The common dialog's printer dialog, modal. Confirmed, it answers the printer
+// or the PDF file chosen in it (the default printer where it names none);
+// cancelled, nothing: the print does not take place.
 class PrinterDialog {
 public:
     virtual ~PrinterDialog() = default;
-    virtual PrintTarget ShowPrinter(const std::string& title) = 0;
+    virtual std::optional<PrintTarget> ShowPrinter(const std::string& title) = 0;
 };
 
 }  // namespace morvane

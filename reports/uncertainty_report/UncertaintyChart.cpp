@@ -15,7 +15,10 @@ constexpr double kAxisFraction = 0.1;        // the uncertainty axis, flow 0
 constexpr double kScaleFraction = 0.8;       // the scale S
 constexpr double kArrowTipFraction = 0.85;   // the flow axis's arrow tip
 constexpr double kFrameLeftFraction = 0.05;  // room for the level texts
-constexpr double kAxisTopAbove = 0.093;      // the uncertainty axis's tip above the flow axis (H)
+// The uncertainty axis's tip above the flow axis (H). The lower chart's is
+// shorter: its tip and the texts beside it stay clear of the upper chart's
+// last legend line (9 points at 0.61 H) instead of reaching into it.
+constexpr double kAxisTopAbove[2] = {0.093, 0.088};
 constexpr double kMarkerLength = 0.042;      // a marker line, from the flow axis (H)
 constexpr double kUpperLetterAbove = 0.056;  // top of an upper marker's letter above the flow axis (H)
 constexpr double kLowerLetterBelow = 0.046;  // top of a lower marker's letter below the flow axis (H)
@@ -171,7 +174,8 @@ MarkerPlace markerPlace(double q, double S)
 ChartBox chartFrame(int chart, double W, double H)
 {
     const double n = Nulllinie(chart, H);
-    return {kFrameLeftFraction * W, n - kAxisTopAbove * H, kArrowTipFraction * W, (chart == 2 ? 0.81 : 0.5) * H};
+    return {kFrameLeftFraction * W, n - kAxisTopAbove[chart == 2 ? 1 : 0] * H, kArrowTipFraction * W,
+            (chart == 2 ? 0.81 : 0.5) * H};
 }
 
 ChartDrawing drawChart(int chart, const ChartFlows& f, const ChartWords& words, double W, double H,

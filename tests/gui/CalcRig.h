@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,13 +31,13 @@ public:
 };
 
 struct PrinterDialogLog : PrinterDialog {
-    PrintTarget ShowPrinter(const std::string& title) override
+    std::optional<PrintTarget> ShowPrinter(const std::string& title) override
     {
         titles.push_back(title);
         return answer;
     }
     std::vector<std::string> titles;
-    PrintTarget answer;
+    std::optional<PrintTarget> answer = PrintTarget{};  // confirmed, the default printer
 };
 
 struct CalcRig {

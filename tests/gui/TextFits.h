@@ -62,8 +62,9 @@ inline QStringList wrappedTextsCut(const QWidget* window)
 }
 
 // Pairs of visible labels whose texts, where they are painted inside their
-// labels, overlap in the window.
-inline QStringList overlappingLabels(const QWidget* window)
+// labels, overlap in the window, or stand side by side less than `gap` pixels
+// apart (so close that they read as one).
+inline QStringList overlappingLabels(const QWidget* window, int gap = 0)
 {
     struct Painted {
         const QLabel* label;
@@ -81,7 +82,7 @@ inline QStringList overlappingLabels(const QWidget* window)
     QStringList pairs;
     for (qsizetype i = 0; i < shown.size(); ++i)
         for (qsizetype j = i + 1; j < shown.size(); ++j)
-            if (shown[i].area.intersects(shown[j].area))
+            if (shown[i].area.adjusted(-gap, 0, gap, 0).intersects(shown[j].area))
                 pairs << QStringLiteral("\"%1\" (%2) on \"%3\" (%4)")
                              .arg(shown[i].label->text(), shown[i].label->objectName(), shown[j].label->text(),
                                   shown[j].label->objectName());

@@ -1,10 +1,11 @@
 // The language switch through the main window's menu: Lang.set is written, the
 // main window is rebuilt with every text in the new language and the work of
 // the old one (its inputs, the configuration, the file name); choosing the
-// language in force does nothing.
+// language in force does nothing. Qt's own dialogs and buttons follow it.
 #include "gui/ShellRig.h"
 #include "gui/TextFits.h"
 
+#include "app/qt/QtOwnTexts.h"
 #include "common/qt/CodeEvents.h"
 #include "common/qt/Greying.h"
 #include "mainwindow/qt/ConfigSelectPage.h"
@@ -13,11 +14,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -86,6 +91,25 @@ QStringList controlValues(QWidget* window)
     return values;
 }
 
+// What Qt itself writes in its dialogs: the labels and the Cancel button of
+// its file dialog, the standard buttons of a message box.
+QStringList qtOwnTexts()
+{
+    QStringList texts;
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    for (const char* label : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+        texts << files.findChild<QLabel*>(QString::fromLatin1(label))->text();
+    texts << files.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("morvane"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    for (const QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+        texts << box.button(b)->text();
+    return texts;
+}
+
+const QStringList kQtEnglish{"Look in:", "File &name:", "Files of type:", "Cancel", "&Yes", "&No", "Cancel"};
+
 }  // namespace
 
 class TestLanguageSwitch : public QObject {
@@ -101,6 +125,8 @@ private slots:
     void unwritableLangSetSwitchesForThisRunOnly();
     void switchClosesEveryOtherWindowAndKeepsThePlacement();
     void switchDoesNotEndTheRunningProgram();
+    void qtOwnDialogsFollowTheLanguage();
+    void qtOwnDialogsStayEnglishWithoutTheirTranslation();
 };
 
 void TestLanguageSwitch::switchRebuildsTheWindow_data()
@@ -373,6 +399,52 @@ void TestLanguageSwitch::switchDoesNotEndTheRunningProgram()
     QCOMPARE(QApplication::exec(), 7);
     QVERIFY(old.isNull());
     QVERIFY(rig.main()->isVisible());
+}
+
+// A German start gives Qt's file dialog and message boxes German labels and
+// buttons; the switch to English makes them English again, the switch back
+// German.
+void TestLanguageSwitch::qtOwnDialogsFollowTheLanguage()
+{
+    if (!QFile::exists(QtOwnTexts::defaultFolder() + QStringLiteral("/qtbase_de.qm")))
+        QSKIP("Qt's German translation (Debian: qt6-translations-l10n) is not installed");
+    const QStringList german{"Suchen in:", "Datei&name:", "Dateien des Typs:", "Abbrechen", "&Ja", "&Nein",
+                             "Abbrechen"};
+    {
+        ShellRig rig;
+        rig.writeLangSet("0\r\n");
+        rig.shell.Main();
+        QCOMPARE(qtOwnTexts(), german);
+        rig.action("mnuEnglish")->trigger();
+        ShellRig::settle();
+        QCOMPARE(qtOwnTexts(), kQtEnglish);
+        rig.action("mnuGerman")->trigger();
+        ShellRig::settle();
+        QCOMPARE(qtOwnTexts(), german);
+    }
+    QCOMPARE(qtOwnTexts(), kQtEnglish);  // gone with the program's shell
+}
+
+// Where Qt's translation file is missing, its texts stay English, also after
+// a language that had one, and nothing fails.
+void TestLanguageSwitch::qtOwnDialogsStayEnglishWithoutTheirTranslation()
+{
+    QTemporaryDir empty;
+    QtOwnTexts none(empty.path());
+    QVERIFY(!none.follow("DE"));
+    QCOMPARE(qtOwnTexts(), kQtEnglish);
+
+    // A folder with the German file only: German, then no English file.
+    const QString german = QtOwnTexts::defaultFolder() + QStringLiteral("/qtbase_de.qm");
+    if (!QFile::exists(german))
+        QSKIP("Qt's German translation (Debian: qt6-translations-l10n) is not installed");
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(german, folder.filePath(QStringLiteral("qtbase_de.qm"))));
+    QtOwnTexts texts(folder.path());
+    QVERIFY(texts.follow("DE"));
+    QCOMPARE(qtOwnTexts().at(3), QStringLiteral("Abbrechen"));
+    QVERIFY(!texts.follow("EN"));
+    QCOMPARE(qtOwnTexts(), kQtEnglish);
 }
 
 QTEST_MAIN(TestLanguageSwitch)

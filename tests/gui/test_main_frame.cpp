@@ -208,7 +208,7 @@ void TestMainFrame::printingWithoutPrinterAsksWhereTheFolderTakesNoFile()
     dialogs.saveAnswer = answer.toStdString();
     window->setFileDialogs(dialogs);
     struct : PrinterDialog {
-        PrintTarget ShowPrinter(const std::string&) override { return {}; }  // cancelled
+        std::optional<PrintTarget> ShowPrinter(const std::string&) override { return PrintTarget{}; }  // confirmed
     } printerDialog;
     window->setPrinterDialog(printerDialog);
     window->show();
@@ -427,6 +427,11 @@ void TestMainFrame::errorTestPanelToggles()
     QVERIFY(panel->isVisible());
     QTest::mouseDClick(area, Qt::LeftButton);
     QVERIFY(!panel->isVisible());
+    // Through the window, where the area lies over the tab control's page
+    // (single clicks there reach the page's controls).
+    const QPoint centre = area->mapTo(rig.window, area->rect().center());
+    QTest::mouseDClick(rig.window->windowHandle(), Qt::LeftButton, {}, centre);
+    QVERIFY(panel->isVisible());
 }
 
 QTEST_MAIN(TestMainFrame)

@@ -3,6 +3,8 @@
 // and list handlers, the standard pipe table lookup, the texts in both
 // languages, the copy of the widgets into the plain input record and back, and
 // every control of the window's table through the reading and the writing.
+#include "gui/CalcRig.h"
+
 #include "common/ProgramIdentity.h"
 #include "common/ResourceTexts.h"
 #include "common/qt/CodeEvents.h"
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,8 +29,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -126,6 +133,7 @@ private slots:
     void driverViewOfTheWindow();
     void mainWindowStartUpAndFileNew();
     void pageShots();
+    void everyCheckAndOptionTakesAClickOnItsIndicator();
 };
 
 void TestMainInputPages::controlsExistOnTheirPages()
@@ -1218,6 +1226,77 @@ void TestMainInputPages::pageShots()
         QVERIFY(window->grab().save(folder + QStringLiteral("/main-page%1.png").arg(i)));
     }
     delete window;
+}
+
+// Every check box and option button of the main window, on every page and
+// for every element type, clicked at the centre of its indicator through the
+// top-level window, so that Qt's own hit-testing picks the receiver: each
+// changes its state (an option button not yet selected becomes selected; a
+// check box is clicked back again). A widget standing over an indicator
+// would take the click instead.
+void TestMainInputPages::everyCheckAndOptionTakesAClickOnItsIndicator()
+{
+    CalcRig rig;
+    QVERIFY(rig.exposed);
+    QVERIFY(QFile::copy(QStringLiteral(MORVANE_PROGRAM_DIR "/morvdata5.sqlite"),
+                        rig.folder.filePath(QStringLiteral("morvdata5.sqlite"))));
+    MainInputPages& p = rig.pages();
+    QTabWidget* tabs = rig.window->SSTab1();
+    QWindow* window = rig.window->windowHandle();
+    QStringList missed;
+    int clicked = 0;
+    // The indicator's centre in the top-level window's coordinates.
+    auto indicatorCentre = [&](QAbstractButton* b) {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const bool check = qobject_cast<QCheckBox*>(b) != nullptr;
+        const QStyle::SubElement indicator = check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator;
+        const QRect r = b->style()->subElementRect(indicator, &option, b);
+        return b->mapTo(rig.window, r.center());
+    };
+    auto describe = [&](QAbstractButton* b, int type, int page, const QPoint& at) {
+        const QWidget* hit = rig.window->childAt(at);
+        return QStringLiteral("%1 (type %2, page %3) at %4,%5 hits %6")
+            .arg(b->objectName())
+            .arg(type)
+            .arg(page)
+            .arg(at.x())
+            .arg(at.y())
+            .arg(hit ? hit->objectName() + " " + hit->metaObject()->className() : QStringLiteral("nothing"));
+    };
+    for (int type = 0; type <= 15; ++type) {
+        setListIndex(p.Combo2, type);
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QVector<QAbstractButton*> buttons;
+            for (QAbstractButton* b : tabs->widget(page)->findChildren<QAbstractButton*>())
+                if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
+                    buttons.push_back(b);
+            // Two rounds: an option selected in the first is tried once
+            // another of its group took the selection.
+            QSet<QAbstractButton*> done;
+            for (int round = 0; round < 2; ++round)
+                for (QAbstractButton* b : buttons) {
+                    if (done.contains(b) || !b->isVisible() || !b->isEnabled() ||
+                        (qobject_cast<QRadioButton*>(b) && b->isChecked()))
+                        continue;
+                    done.insert(b);
+                    const bool before = b->isChecked();
+                    const QPoint at = indicatorCentre(b);
+                    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+                    ++clicked;
+                    if (b->isChecked() == before) {
+                        missed << describe(b, type, page, at);
+                        continue;
+                    }
+                    if (qobject_cast<QCheckBox*>(b))
+                        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+                }
+        }
+    }
+    QVERIFY(clicked > 100);
+    QVERIFY2(missed.isEmpty(), qPrintable(missed.join("; ")));
+    QVERIFY(rig.tracer.responder.reports.empty());
 }
 
 QTEST_MAIN(TestMainInputPages)

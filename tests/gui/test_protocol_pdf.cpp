@@ -39,6 +39,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace morvane;
@@ -175,13 +176,20 @@ void fillProbe(ProgramState& state)
 
 // The printer dialog answering from a script.
 struct ScriptedPrinterDialog : PrinterDialog {
-    PrintTarget ShowPrinter(const std::string&) override { return answer; }
-    PrintTarget answer;
+    std::optional<PrintTarget> ShowPrinter(const std::string&) override { return answer; }
+    std::optional<PrintTarget> answer;
 };
+
+// The least room between the box of a text outside the charts (a legend
+// line, the header) and a line's edge on page 2: 1.5 points. Inside a chart
+// its texts stand closer to its lines, by its own rule.
+constexpr double kLineGapTwips = 30.0;
 
 // What is out of place on page 2 of the drawing: a text outside the printable
 // area or, where it stands in a chart, outside that chart's frame; a line
-// outside the printable area or across a text.
+// outside the printable area or across a text, or, for a text outside the
+// charts, closer to it than kLineGapTwips (the lower chart's arrow reached
+// into the upper chart's last legend line).
 QStringList pageTwoFaults(const TeePrinter& tee)
 {
     const auto W = static_cast<std::int16_t>(std::lround(tee.pageWidth));
@@ -196,17 +204,21 @@ QStringList pageTwoFaults(const TeePrinter& tee)
         const QString name = QString::fromStdString(t.text);
         if (t.left <= 0 || t.top <= 0 || t.right >= W || t.bottom >= H)
             faults << name + " leaves the printable area";
+        bool inChart = false;
         for (int chart = 0; chart < 2; ++chart) {
             const ChartBox& f = frames[chart];
             // Positions reach the printer in single precision: half a twip.
             const double e = 0.5;
-            if (t.bottom > f.top && t.top < f.bottom &&
-                (t.left < f.left - e || t.right > f.right + e || t.top < f.top - e || t.bottom > f.bottom + e))
-                faults << QStringLiteral("%1 leaves the frame of chart %2").arg(name).arg(chart + 1);
+            if (t.bottom > f.top && t.top < f.bottom) {
+                inChart = true;
+                if (t.left < f.left - e || t.right > f.right + e || t.top < f.top - e || t.bottom > f.bottom + e)
+                    faults << QStringLiteral("%1 leaves the frame of chart %2").arg(name).arg(chart + 1);
+            }
         }
+        const double gap = inChart ? 0.0 : kLineGapTwips;
         for (const DrawnLine& l : tee.lines)
-            if (l.page == 2 && lineCoversBox(l, t.left, t.top, t.right, t.bottom))
-                faults << QStringLiteral("%1 crossed by the line %2,%3-%4,%5")
+            if (l.page == 2 && lineCoversBox(l, t.left - gap, t.top - gap, t.right + gap, t.bottom + gap))
+                faults << QStringLiteral("%1 crossed or touched by the line %2,%3-%4,%5")
                               .arg(name)
                               .arg(l.x1, 0, 'f', 0)
                               .arg(l.y1, 0, 'f', 0)
@@ -221,6 +233,36 @@ QStringList pageTwoFaults(const TeePrinter& tee)
         faults << QStringLiteral("no page 2");
     return faults;
 }
+
+// Texts of a page that stand on one line closer than `gap` twips or on each
+// other (a value run into its unit), as the drawing commands place them,
+// measured in the real fonts. Two texts share a line where their boxes
+// overlap by more than a third of the smaller one's height.
+QStringList textsTooClose(const TeePrinter& tee, int page, double gap)
+{
+    QStringList faults;
+    const auto& t = tee.texts;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        for (std::size_t j = i + 1; j < t.size(); ++j) {
+            const DrawnText& a = t[i];
+            const DrawnText& b = t[j];
+            if (a.page != page || b.page != page || a.text.find_first_not_of(' ') == std::string::npos ||
+                b.text.find_first_not_of(' ') == std::string::npos)
+                continue;
+            const double shared = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+            if (shared <= std::min(a.bottom - a.top, b.bottom - b.top) / 3.0)
+                continue;
+            if (a.right + gap > b.left && b.right + gap > a.left)
+                faults << QStringLiteral("\"%1\" and \"%2\" (%3 twips apart)")
+                              .arg(QString::fromStdString(a.text), QString::fromStdString(b.text))
+                              .arg(std::max(b.left - a.right, a.left - b.right), 0, 'f', 0);
+        }
+    return faults;
+}
+
+// The least room between two texts of a line: half a blank of the pages'
+// 9-point Arial (a blank is 0.278 em, 50 twips).
+constexpr double kTextGapTwips = 25.0;
 
 // Words that an English page must not show: German words, and the
 // misspellings and German defaults that stood there.
@@ -937,6 +979,48 @@ private slots:
         QVERIFY(tracer.responder.reports.empty());
     }
 
+    // A liquid's viscosity of 1000 cP and more up to the widest that its
+    // input takes (99999 cP, "99999.0000") and a density of 1000 kg/m³ and
+    // more, in both languages: each value ends before its unit with a gap, and
+    // so does every other text of page 1 before the next on its line.
+    void pageOneValuesStandClearOfTheirUnits()
+    {
+        TestTracer tracer;
+        QTemporaryDir dir;
+        const std::filesystem::path folder = dir.path().toStdString();
+        QtPrinter pdf(folder, QtPrinter::Destination::PdfFile);
+        TeePrinter tee(pdf);
+        LogoHolder logo;
+        ProgramState state;
+        fillReference(state);
+        auto& c = state.calc;
+        c.gModellGespeicherteDaten = 0;
+        c.gModellFluessigkeit = -1;
+        c.gMediumNr = 0;
+        c.gMediumsbezeichnung = "Hydraulikoel HLP 46";
+        Page1Printing printing{tee, folder, logo, {}, {}};
+        const std::pair<double, double> cases[] = {{1756.0, 870.0}, {99999.0, 1115.0}};  // cP, kg/m³
+        for (const auto& [viscosity, density] : cases)
+            for (const bool english : {false, true}) {
+                c.gViskositaet = viscosity;
+                c.gBetriebsdichte = density;
+                english ? DruckeEnglisch(state, printing) : DruckeDeutsch(state, printing);
+                QVERIFY(tracer.responder.reports.empty());
+                const QString tag = QStringLiteral("%1 cP %2: ").arg(viscosity).arg(english ? "en" : "de");
+                const QStringList close = textsTooClose(tee, 1, kTextGapTwips);
+                QVERIFY2(close.isEmpty(), qPrintable(tag + close.join("; ")));
+                const QString file = dir.filePath(english ? QStringLiteral("morvane 7 results.pdf")
+                                                          : QStringLiteral("morvane 7 Berechnungsprotokoll.pdf"));
+                const QString text = pdfText(file).simplified();
+                if (text.isEmpty())
+                    QSKIP("pdftotext is not installed");
+                QVERIFY2(text.contains(QString::number(viscosity, 'f', 4) + " cP"), qPrintable(tag + text));
+                QVERIFY2(text.contains(QString::number(density, 'f', 4) + " kg/m³"), qPrintable(tag + text));
+                if (viscosity == 1756.0)
+                    keep(file, english ? "oil_1756cP_en.pdf" : "oil_1756cP_de.pdf");
+            }
+    }
+
     // Long texts of the user, the customer and the configuration on both
     // pages, in both languages: each stays on the page and clear of the next
     // column, in a smaller size where it needs one, whole while that size can
@@ -1018,9 +1102,17 @@ private slots:
         QVERIFY(QDir(programFolder.path()).entryList({"*.pdf"}).isEmpty());
         QVERIFY(messages.shown.empty());
 
-        // Cancelled the next time: the default printer, here the stand-in
-        // file in the program's folder, whose path the user is told.
-        dialog.answer = {};
+        // Cancelled the next time: nothing is printed, nothing said.
+        dialog.answer = std::nullopt;
+        QTest::mouseClick(results.window()->Command1(), Qt::LeftButton);
+        QTest::mouseClick(results.window()->Command3(), Qt::LeftButton);
+        QVERIFY(tracer.responder.reports.empty());
+        QVERIFY(QDir(programFolder.path()).entryList({"*.pdf"}).isEmpty());
+        QVERIFY(messages.shown.empty());
+
+        // Confirmed without a printer chosen: the default printer, here the
+        // stand-in file in the program's folder, whose path the user is told.
+        dialog.answer = PrintTarget{};
         QTest::mouseClick(results.window()->Command3(), Qt::LeftButton);
         const QString standIn = QDir(programFolder.path()).filePath("morvane 7 results.pdf");
         QCOMPARE(pdfPages(standIn), 2);

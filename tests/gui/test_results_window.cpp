@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ namespace {
 
 // Records the order of dialog and printer calls.
 struct PrintLog : PrinterDialog, ProtocolPrinter {
-    PrintTarget ShowPrinter(const std::string& title) override
+    std::optional<PrintTarget> ShowPrinter(const std::string& title) override
     {
         calls.push_back("dialog:" + title);
         return answer;
@@ -46,7 +47,7 @@ struct PrintLog : PrinterDialog, ProtocolPrinter {
     void DruckeDeutsch() override { calls.push_back("DruckeDeutsch"); }
     void DruckeEnglisch() override { calls.push_back("DruckeEnglisch"); }
     std::vector<std::string> calls;
-    PrintTarget answer;
+    std::optional<PrintTarget> answer = PrintTarget{};  // confirmed, the default printer
 };
 
 // The set-up every test shares: a tracer, the display-only orifice, a
@@ -70,6 +71,10 @@ struct ResultsRig {
 struct ColumnCells {
     const char *expansion, *reynolds, *velocity, *loss, *dp;
 };
+
+// Pixels between two texts of a row, so that each reads apart from the next
+// (a caption from its value, a value from its unit).
+constexpr int kTextGap = 2;
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -433,8 +438,11 @@ private slots:
     // warning, a rectangular duct too: no text of the window is cut (a
     // wrapped second line of a classical venturi tube's name stood over the
     // next row, so did the liquid's model text over the standard density's
-    // row, and a dp of 0.00000009946 bar) and none stands on another; the
-    // unit texts go through their lists with the media. Beside the design
+    // row, and a dp of 0.00000009946 bar) and none stands on another or
+    // closer than kTextGap beside it (the German duct's "Ersatzinnendurchmesser
+    // warm" touched its value); the unit texts go through their lists with
+    // the media; a liquid of 99999 cP, the widest viscosity the input takes,
+    // shows it in its places. Beside the design
     // values, every numeric cell holds a value that is too small or too large
     // for its places, positive and negative (the German rows with the
     // decimal comma): each shows whole, and reads back as the value to 4
@@ -445,6 +453,7 @@ private slots:
         QTest::addColumn<int>("offset");
         QTest::addColumn<int>("medium");    // 0 to 9 from the list, then ideal gas, Redlich-Kwong, liquid
         QTest::addColumn<double>("value");  // 0: the design values of the case
+        QTest::addColumn<double>("viscosity");  // cP; 0: the case's
         const char* media[] = {"no medium", "air",     "superheated steam", "saturated steam", "water",
                                "nitrogen",  "oxygen",  "carbon dioxide",    "methane",         "hydrogen",
                                "ideal gas", "Redlich-Kwong", "liquid"};
@@ -455,9 +464,13 @@ private slots:
             for (const int offset : {int(OffsetGerman), int(OffsetEnglish)}) {
                 const char* language = offset == OffsetGerman ? "de" : "en";
                 for (int medium = 0; medium < 13; ++medium)
-                    QTest::addRow("type %d %s %s", type, language, media[medium]) << type << offset << medium << 0.0;
+                    QTest::addRow("type %d %s %s", type, language, media[medium])
+                        << type << offset << medium << 0.0 << 0.0;
                 for (const auto& [name, value] : values)  // air from the tables: every medium row holds a number
-                    QTest::addRow("type %d %s %s", type, language, name) << type << offset << 1 << value;
+                    QTest::addRow("type %d %s %s", type, language, name) << type << offset << 1 << value << 0.0;
+                // The widest viscosity the input takes, of a liquid.
+                QTest::addRow("type %d %s viscosity 99999 cP", type, language)
+                    << type << offset << 12 << 0.0 << 99999.0;
             }
     }
     void noTextCutOrOnAnotherForEveryElementType()
@@ -466,6 +479,7 @@ private slots:
         QFETCH(int, offset);
         QFETCH(int, medium);
         QFETCH(double, value);
+        QFETCH(double, viscosity);
         if (offset == OffsetGerman)
             QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         for (const std::int16_t rectangular : {std::int16_t(0), std::int16_t(1)}) {
@@ -495,6 +509,8 @@ private slots:
             c.gVortexfrequenz = 152.4;
             c.gSondenlaenge = 520.0;
             c.gFrequenzverhaeltnis = 0.73;
+            if (viscosity != 0.0)
+                c.gViskositaet = viscosity;
             // The numeric cells and what each shows (in the state's units:
             // kPa, kPa and °C are the display units of the case).
             std::vector<std::pair<const char*, double*>> cells;
@@ -538,8 +554,10 @@ private slots:
             const QString where = QStringLiteral("%1 duct: ").arg(rectangular ? "rectangular" : "round");
             const QStringList cut = wrappedTextsCut(w) + clippedTexts(w);
             QVERIFY2(cut.isEmpty(), qPrintable(where + cut.join("; ")));
-            const QStringList on = overlappingLabels(w);
+            const QStringList on = overlappingLabels(w, kTextGap);
             QVERIFY2(on.isEmpty(), qPrintable(where + on.join("; ")));
+            if (viscosity != 0.0)
+                QCOMPARE(text(w, "Label16").replace(QLatin1Char(','), QLatin1Char('.')), QStringLiteral("99999.000"));
             if (value != 0.0) {
                 QStringList wrong;
                 // Within half a unit of the last of `digits` significant digits.
@@ -717,6 +735,26 @@ private slots:
                                                    "target:", "DruckeEnglisch"};
         QCOMPARE(rig.log.calls, expected);
         QVERIFY(w->isVisible());
+    }
+
+    // Cancel in the printer dialog ends the print: no printer runs, for
+    // either button, and the window stays as it was; confirmed again, the
+    // print goes on as before.
+    void cancelInThePrinterDialogPrintsNothing()
+    {
+        ResultsRig rig;
+        frmResult* w = rig.show();
+        rig.log.answer = std::nullopt;
+        QTest::mouseClick(w->Command1(), Qt::LeftButton);
+        QTest::mouseClick(w->Command3(), Qt::LeftButton);
+        QCOMPARE(rig.log.calls, (std::vector<std::string>{"dialog:Drucken", "dialog:Drucken"}));
+        QVERIFY(w->isVisible());
+        QCOMPARE(rig.results.window(), w);
+        QVERIFY(rig.tracer.responder.reports.empty());
+        rig.log.answer = PrintTarget{PrintTarget::Kind::NamedPrinter, "Buero"};
+        QTest::mouseClick(w->Command3(), Qt::LeftButton);
+        QCOMPARE(rig.log.calls, (std::vector<std::string>{"dialog:Drucken", "dialog:Drucken", "dialog:Drucken",
+                                                          "target:Buero", "DruckeEnglisch"}));
     }
 
     // Through the protocol pages: a probe prints page 2 while the box is

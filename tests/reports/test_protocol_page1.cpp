@@ -1,6 +1,7 @@
 // Page 1 of the printed protocol through the recording printer: texts,
 // positions (fractions of the page width W and height H), fonts, masks, the
 // logo, page 2 and the end of the document.
+#include "reports/logo/FittedText.h"
 #include "reports/protocol/ProtocolPage1.h"
 
 #include "support/Fakes.h"
@@ -133,6 +134,9 @@ protected:
     std::vector<std::string> page2Calls;
 };
 
+// The width of a digit of the page's 9-point Arial (0.556 em), in twips.
+constexpr double kDigitTwips = 100.0;
+
 struct Item {
     double fx, fy;
     const char* german;
@@ -221,6 +225,10 @@ const Item kItems[] = {
 
 TEST_F(Page1, GermanAndEnglishPrintEveryItemAtTheSamePlace)
 {
+    // A digit of the page's 9-point Arial (0.556 em): the values fit their
+    // columns as they do in the real font (a unit moves behind a value that
+    // reaches its column).
+    printer.rec.textWidthPerByte = kDigitTwips;
     printGerman();
     for (const auto& i : kItems)
         EXPECT_EQ(textAt(i.fx, i.fy), i.german) << "at " << i.fx << " W, " << i.fy << " H";
@@ -230,6 +238,33 @@ TEST_F(Page1, GermanAndEnglishPrintEveryItemAtTheSamePlace)
         EXPECT_EQ(textAt(i.fx, i.fy), i.english) << "at " << i.fx << " W, " << i.fy << " H";
     EXPECT_EQ(printer.rec.endedDocuments, 2);
     EXPECT_EQ(printer.rec.pageBreaks, 0) << "type 9 has no page 2";
+    EXPECT_TRUE(tracer.responder.reports.empty());
+}
+
+// A value of the medium data that reaches past its unit's column (a
+// viscosity of 99999 cP, "99999.0000", 10 digits of 100 twips) puts the unit
+// a column gap after it; one that ends before the column leaves it there.
+TEST_F(Page1, UnitStandsAfterAValueThatReachesItsColumn)
+{
+    printer.rec.textWidthPerByte = kDigitTwips;
+    state.calc.gViskositaet = 99999.0;
+    state.calc.gBetriebsdichte = 1115.0;
+    printGerman();
+    const auto textAtY = [&](double fy, const std::string& text) -> const RecordingPrinter::Text* {
+        for (const auto& t : printer.rec.texts)
+            if (t.y == static_cast<float>(fy * H()) && t.text == text)
+                return &t;
+        return nullptr;
+    };
+    EXPECT_EQ(textAt(0.73, 0.32), "99999.0000");
+    const auto* cP = textAtY(0.32, "cP");
+    ASSERT_NE(cP, nullptr);
+    EXPECT_FLOAT_EQ(cP->x, static_cast<float>(0.73 * W() + 1000.0 + kColumnGapTwips));
+    EXPECT_EQ(textAt(0.28, 0.365), "1115.0000");
+    const auto* density = textAtY(0.365, "kg/m³");
+    ASSERT_NE(density, nullptr);
+    EXPECT_FLOAT_EQ(density->x, static_cast<float>(0.28 * W() + 900.0 + kColumnGapTwips));
+    EXPECT_EQ(textAt(0.8, 0.335), "-");  // "n.a." of water's compressibility ends before 0.8 W
     EXPECT_TRUE(tracer.responder.reports.empty());
 }
 

@@ -28,7 +28,7 @@ public:
 };
 
 struct NoPrinterDialog : PrinterDialog {
-    PrintTarget ShowPrinter(const std::string&) override { return {}; }
+    std::optional<PrintTarget> ShowPrinter(const std::string&) override { return std::nullopt; }
 };
 
 void shoot(QWidget& w, const QString& folder, const QString& name)

@@ -2,6 +2,7 @@
 
 #include "platform/qt/Twips.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 namespace morvane {
@@ -10,12 +11,22 @@ ErrorDisplayArea::ErrorDisplayArea(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("imgErrorDisplay"));
     setGeometry(twipsRect(180, 5280, 735, 495));
+    // Qt's hit-testing passes over the area, so that a click reaches the
+    // control under it; its double-click is caught on the way to that control.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    qApp->installEventFilter(this);
 }
 
-void ErrorDisplayArea::mouseDoubleClickEvent(QMouseEvent* event)
+bool ErrorDisplayArea::eventFilter(QObject* watched, QEvent* event)
 {
-    event->accept();
+    if (event->type() != QEvent::MouseButtonDblClick || !watched->isWidgetType() || isHidden())
+        return false;
+    const auto* target = static_cast<QWidget*>(watched);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (target->window() != window() || !rect().contains(mapFromGlobal(mouse->globalPosition().toPoint())))
+        return false;
     emit doubleClicked();
+    return true;
 }
 
 }  // namespace morvane

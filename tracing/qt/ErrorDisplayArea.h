@@ -6,6 +6,10 @@
 
 namespace morvane {
 
+// It lies over the tab control's pages and takes nothing from the controls
+// there but the double-click: every other mouse event goes through it to the
+// control below (a check box's square lies under it), as to a picture that no
+// one can see.
 class ErrorDisplayArea : public QWidget {
     Q_OBJECT
 
@@ -17,7 +21,8 @@ signals:
     void doubleClicked();
 
 protected:
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Watches the double-clicks that reach any widget of its window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace morvane

@@ -5,19 +5,18 @@
 
 namespace morvane {
 
-PrintTarget QtPrinterDialog::ShowPrinter(const std::string& title)
+std::optional<PrintTarget> QtPrinterDialog::ShowPrinter(const std::string& title)
 {
     QPrinter printer;
     QPrintDialog dialog(&printer, parent_.data());
     dialog.setWindowTitle(QString::fromStdString(title));
-    // Rejected: the print goes on all the same, to the default printer.
     if (dialog.exec() != QDialog::Accepted)
-        return {};
+        return std::nullopt;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        return {PrintTarget::Kind::PdfFile, printer.outputFileName().toStdString()};
+        return PrintTarget{PrintTarget::Kind::PdfFile, printer.outputFileName().toStdString()};
     if (!printer.printerName().isEmpty())
-        return {PrintTarget::Kind::NamedPrinter, printer.printerName().toStdString()};
-    return {};
+        return PrintTarget{PrintTarget::Kind::NamedPrinter, printer.printerName().toStdString()};
+    return PrintTarget{};
 }
 
 }  // namespace morvane

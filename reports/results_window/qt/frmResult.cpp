@@ -49,6 +49,11 @@ struct LabelDesign {
 
 constexpr int H = 255;  // one line
 
+// The value columns of the medium and element frames begin at 2460, clear of
+// the widest captions, which end at 2415: the element frame's
+// "Ersatzinnendurchmesser warm" fills its caption label, and a value from 2400
+// stood against its last letter.
+
 // "Medium" / "Fluid". The operating density's value label (Label9) ends where
 // its unit "kg/m³" begins: a number as wide as the label would run under it.
 // The model's text (Label7) has the width of the pipe shape's beside the
@@ -56,29 +61,29 @@ constexpr int H = 255;  // one line
 // line of less, and its second line would stand over the next row.
 const LabelDesign kFrame1[] = {
     {"Label2", 120, 240, 2175, H, "Label2", "1236"},
-    {"Label6", 2400, 240, 1695, H, "Label6", nullptr},
+    {"Label6", 2460, 240, 1635, H, "Label6", nullptr},
     {"Label15", 4560, 240, 2175, H, "Label15", "1242"},
     {"Label16", 6840, 240, 1215, H, "Label16", nullptr},
     {"Label17", 8160, 240, 375, H, "cP", "cP"},  // a tag that is no number keeps "cP"
     {"Label3", 120, 480, 2175, H, "Label3", "1237"},
-    {"Label7", 2400, 480, 2055, H, "Label7", nullptr},
+    {"Label7", 2460, 480, 1995, H, "Label7", nullptr},
     {"Label18", 4560, 480, 2175, H, "Label18", "1243"},
     {"Label19", 6840, 480, 1215, H, "Label19", nullptr},
     {"Label20", 8160, 480, 375, H, "-", nullptr},
     {"Label4", 120, 720, 2175, H, "Label4", "1238"},
-    {"Label8", 2400, 720, 1095, H, "Label8", nullptr},
+    {"Label8", 2460, 720, 1035, H, "Label8", nullptr},
     {"Label10", 3600, 720, 615, H, "kg/Nm³", nullptr},
     {"Label21", 4560, 720, 2175, H, "Label21", "1244"},
     {"Label23", 6840, 720, 1215, H, "Label23", nullptr},
     {"Label25", 8160, 720, 375, H, "°C", nullptr},
     {"Label5", 120, 960, 2175, H, "Label5", "1239"},
-    {"Label9", 2400, 960, 1200, H, "Label9", nullptr},
+    {"Label9", 2460, 960, 1140, H, "Label9", nullptr},
     {"Label11", 3600, 960, 735, H, "kg/m³", nullptr},
     {"Label22", 4560, 960, 2295, H, "Label22", "1245"},
     {"Label24", 6840, 960, 1215, H, "Label24", nullptr},
     {"Label26", 8160, 960, 375, H, "kPa", nullptr},
     {"Label12", 120, 1200, 2175, H, "Label12", "1231"},
-    {"Label13", 2400, 1200, 1215, H, "Label13", nullptr},
+    {"Label13", 2460, 1200, 1155, H, "Label13", nullptr},
     {"Label14", 3600, 1200, 375, H, "-", nullptr},
 };
 
@@ -88,37 +93,37 @@ const LabelDesign kFrame1[] = {
 // free.
 const LabelDesign kFrame2[] = {
     {"Label27", 120, 240, 2175, H, "Label27", "1058"},
-    {"Label28", 2400, 240, 5955, H, "Label28", nullptr},
+    {"Label28", 2460, 240, 5895, H, "Label28", nullptr},
     {"Label29", 120, 480, 2175, H, "Label29", "1247"},
-    {"Label30", 2400, 480, 2055, H, "Label30", nullptr},
+    {"Label30", 2460, 480, 1995, H, "Label30", nullptr},
     {"Label31", 120, 720, 2295, H, "Label31", "1250"},
-    {"Label32", 2400, 720, 1095, H, "Label32", nullptr},
+    {"Label32", 2460, 720, 1035, H, "Label32", nullptr},
     {"Label33", 3600, 720, 735, H, "mm", nullptr},
     {"Label34", 120, 960, 2295, H, "Label34", nullptr},
-    {"Label35", 2400, 960, 1215, H, "Label35", nullptr},
+    {"Label35", 2460, 960, 1155, H, "Label35", nullptr},
     {"Label36", 3600, 960, 375, H, "mm", nullptr},
     {"Label37", 120, 1200, 2175, H, "Label37", "1253"},
-    {"Label39", 2400, 1200, 1095, H, "Label39", nullptr},
+    {"Label39", 2460, 1200, 1035, H, "Label39", nullptr},
     {"Label41", 3600, 1200, 375, H, "-", nullptr},
     {"Label38", 120, 1440, 2175, H, "Label38", "1254"},
-    {"Label40", 2400, 1440, 1095, H, "Label40", nullptr},
+    {"Label40", 2460, 1440, 1035, H, "Label40", nullptr},
     {"Label42", 3600, 1440, 375, H, "-", nullptr},
     {"Label46", 120, 1680, 2295, H, "Label46", "1256"},
-    {"Label47", 2400, 1680, 1215, H, "Label47", nullptr},
+    {"Label47", 2460, 1680, 1155, H, "Label47", nullptr},
     {"Label48", 3600, 1680, 375, H, "mm", nullptr},
     {"Label43", 120, 1920, 2175, H, "Label43", "1255"},
-    {"Label44", 2400, 1920, 1215, H, "Label44", nullptr},
+    {"Label44", 2460, 1920, 1155, H, "Label44", nullptr},
     {"Label45", 3600, 1920, 375, H, "-", nullptr},
     {"Label108", 120, 2160, 2175, H, "Label108", "1373"},
-    {"Label109", 2400, 2160, 1455, H, "Label109", nullptr},
+    {"Label109", 2460, 2160, 1395, H, "Label109", nullptr},
     {"Label112", 120, 2400, 2175, H, "Label112", nullptr},
-    {"Label113", 2400, 2400, 1095, H, "Label113", nullptr},
+    {"Label113", 2460, 2400, 1035, H, "Label113", nullptr},
     {"Label114", 3600, 2400, 495, H, "Hz", nullptr},
     {"Label117", 120, 2640, 2175, H, "Label117", nullptr},
-    {"Label118", 2400, 2640, 1095, H, "Label118", nullptr},
+    {"Label118", 2460, 2640, 1035, H, "Label118", nullptr},
     {"Label119", 3600, 2640, 375, H, "Hz", nullptr},
     {"Label120", 120, 2880, 2175, H, "Label120", nullptr},
-    {"Label121", 2400, 2880, 1095, H, "Label121", nullptr},
+    {"Label121", 2460, 2880, 1035, H, "Label121", nullptr},
     {"Label122", 3600, 2880, 495, H, "mm", nullptr},
     {"Label49", 4560, 720, 2295, H, "Label49", "1257"},
     {"Label110", 4560, 960, 3795, 495, "Product Key", nullptr},
@@ -255,7 +260,7 @@ QRect designedPlace(const char* name)
 // of the left half (as page 1 of the protocol places a duct's unit further
 // right): room for two sides in the scientific form.
 constexpr int DuctSidesWideWidth = 1710;
-constexpr int DuctUnitWideLeft = 4140, DuctUnitWideWidth = 375;
+constexpr int DuctUnitWideLeft = 4200, DuctUnitWideWidth = 375;
 
 }  // namespace
 
@@ -559,13 +564,16 @@ void frmResult::print(bool english)
             english ? "Private Sub Command3_Click()" : "Private Sub Command1_Click()");
     if (!g.step([&] { state_.doc.gDruckeSeite2 = Check1_->isChecked() ? 1 : 0; }))
         return;
-    PrintTarget target;
+    std::optional<PrintTarget> target;
     if (!g.step([&] { target = dialog_.ShowPrinter(resText(PrinterDialogTitle, state_.ui.gSprachOffset)); }))
+        return;
+    // Cancelled: nothing is printed.
+    if (!target)
         return;
     g.step([&] {
         if (printer_ == nullptr)
             return;
-        printer_->setTarget(target);
+        printer_->setTarget(*target);
         if (english)
             printer_->DruckeEnglisch();
         else
