@@ -29,13 +29,6 @@ constexpr std::int32_t NotANumberText = 1985;
 // would be read as %3. ..." (the English window's thousands comma)
 constexpr std::int32_t ThousandsCommaText = 1986;
 
-// The Str form without its blank before a non-negative number.
-std::string trimmedStrForm(double value)
-{
-    std::string text = strForm(value);
-    return text.front() == ' ' ? text.substr(1) : text;
-}
-
 QString captionOf(const QWidget* caption)
 {
     if (const auto* label = qobject_cast<const QLabel*>(caption))
@@ -83,7 +76,7 @@ bool MainInputPages::numberBoxesHoldNumbers()
                 // reader's "1,000" is a thousand, which the reading takes for 1.
                 else if (state_.ui.gSprachOffset != OffsetGerman && hasThousandsComma(typed))
                     refusal = withValues(resText(ThousandsCommaText, state_.ui.gSprachOffset),
-                                         {name, typed, trimmedStrForm(readNumber(typed))});
+                                         {name, typed, displayText(readNumber(typed))});
                 else
                     continue;
                 message += (message.empty() ? "" : "\r\n") + refusal;
