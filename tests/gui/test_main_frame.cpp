@@ -1,6 +1,7 @@
 // The main window's frame commands on a window built here: placement, the two
 // ways to exit, help, File > Close and New, the options and about windows over
-// it, and the error-test panel's toggle.
+// it, and the error-test panel's toggle with the double-clicks that its area
+// leaves to the controls under it and to other windows.
 #include "app/IniSettings.h"
 #include "common/DocumentOpen.h"
 #include "common/ProgramIdentity.h"
@@ -20,7 +21,14 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -46,7 +54,13 @@ public:
 };
 
 struct FrameRig {
-    FrameRig() { window = new frmMain(state, fakes.services, languageSwitch); }
+    // offset: the language (0 German, 10000 English) the window is built in.
+    explicit FrameRig(std::int32_t offset = 0)
+    {
+        state.ui.gSprachOffset = offset;
+        state.ui.gSprachKuerzel = offset == 0 ? "DE" : "EN";
+        window = new frmMain(state, fakes.services, languageSwitch);
+    }
     ~FrameRig()
     {
         delete window.data();
@@ -77,6 +91,33 @@ struct FrameRig {
     QPointer<frmMain> window;
 };
 
+// Counts the double-clicks that reach a widget (after every filter of the
+// application has let them through).
+class DoubleClicks : public QObject {
+public:
+    explicit DoubleClicks(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        count += e->type() == QEvent::MouseButtonDblClick;
+        return false;
+    }
+};
+
+// The error-test area's rectangle in the main window's coordinates.
+QRect areaInWindow(const FrameRig& rig)
+{
+    auto* area = rig.window->findChild<QWidget*>(QStringLiteral("imgErrorDisplay"));
+    return QRect(area->mapTo(rig.window.data(), QPoint(0, 0)), area->size());
+}
+
+QGroupBox* errorTestPanel(const FrameRig& rig)
+{
+    return rig.window->findChild<QGroupBox*>(QStringLiteral("fraErrorTest"));
+}
+
 }  // namespace
 
 class TestMainFrame : public QObject {
@@ -100,6 +141,10 @@ private slots:
     void optionsAndAboutAreModalOverTheMainWindow();
     void languageMenuAsksForTheOtherLanguageOnly();
     void errorTestPanelToggles();
+    void controlsUnderTheErrorTestAreaKeepTheirDoubleClick_data();
+    void controlsUnderTheErrorTestAreaKeepTheirDoubleClick();
+    void anotherWindowOverTheErrorTestAreaKeepsItsDoubleClick();
+    void pageGroundBesideTheErrorTestAreaKeepsItsDoubleClick();
 };
 
 void TestMainFrame::firstStartPlacementAndLoad()
@@ -432,6 +477,108 @@ void TestMainFrame::errorTestPanelToggles()
     const QPoint centre = area->mapTo(rig.window, area->rect().center());
     QTest::mouseDClick(rig.window->windowHandle(), Qt::LeftButton, {}, centre);
     QVERIFY(panel->isVisible());
+}
+
+void TestMainFrame::controlsUnderTheErrorTestAreaKeepTheirDoubleClick_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::newRow("German") << 0;
+    QTest::newRow("English") << 10000;
+}
+
+// The Channel box's square and the start of the notes' second and third lines
+// lie under the error-test area: a double-click there, through the window as
+// the user gives it, goes to the box (which then ends as it began, greyed or
+// not, from either button) and to the notes (which select the word), and the
+// panel stays hidden.
+void TestMainFrame::controlsUnderTheErrorTestAreaKeepTheirDoubleClick()
+{
+    QFETCH(int, offset);
+    FrameRig rig(offset);
+    rig.show();
+    MainInputPages& p = *rig.window->inputPages();
+    QWindow* window = rig.window->windowHandle();
+    const QRect area = areaInWindow(rig);
+    QGroupBox* panel = errorTestPanel(rig);
+
+    rig.window->SSTab1()->setCurrentIndex(1);
+    QStyleOptionButton option;
+    option.initFrom(p.Check2);
+    const QRect square = p.Check2->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, p.Check2);
+    const QPoint at = p.Check2->mapTo(rig.window.data(), square.center());
+    QVERIFY(area.contains(at));
+    int tried = 0;
+    for (int type = 0; type <= 15; ++type) {
+        setListIndex(p.Combo2, type);
+        if (!p.Check2->isVisible())
+            continue;
+        // The box greyed with the table entry; the right button, which the box
+        // passes on to the ground that holds it.
+        for (QRadioButton* entry : {p.Option5, p.Option6}) {
+            entry->click();
+            for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
+                for (const bool checked : {false, true}) {
+                    p.Check2->setChecked(checked);
+                    QTest::mouseDClick(window, button, {}, at);
+                    QVERIFY2(p.Check2->isChecked() == checked && !panel->isVisible(),
+                             qPrintable(QStringLiteral("type %1, %2, button %3, %4")
+                                            .arg(type)
+                                            .arg(entry->objectName())
+                                            .arg(button)
+                                            .arg(checked)));
+                    ++tried;
+                }
+        }
+    }
+    QCOMPARE(tried, 15 * 8);  // every type but RQ8, whose pipe is its own
+
+    rig.window->SSTab1()->setCurrentIndex(3);
+    p.Text12->setPlainText(QStringLiteral("Plant north\nMeter run 3\nFlange taps\nSpare"));
+    for (const auto& [line, word] : {std::pair{1, "Meter"}, std::pair{2, "Flange"}}) {
+        QTextCursor c(p.Text12->document()->findBlockByNumber(line));
+        const QRect start = p.Text12->cursorRect(c);
+        const QPoint inWord = start.center() + QPoint(p.Text12->fontMetrics().horizontalAdvance(word) / 2, 0);
+        const QPoint at = p.Text12->viewport()->mapTo(rig.window.data(), inWord);
+        QVERIFY(area.contains(at));
+        QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+        QCOMPARE(p.Text12->textCursor().selectedText(), QString::fromLatin1(word));
+        QVERIFY(!panel->isVisible());
+    }
+}
+
+// Each of the area's two conditions: a double-click on the blank ground of
+// another window that lies over the area, and one on the page's blank ground
+// beside the area, go to the widget under the pointer and show no panel.
+void TestMainFrame::anotherWindowOverTheErrorTestAreaKeepsItsDoubleClick()
+{
+    FrameRig rig;
+    rig.show();
+    const QRect area = areaInWindow(rig);
+    QWidget other;
+    other.setGeometry(QRect(rig.window->mapToGlobal(area.topLeft()) - QPoint(20, 20), QSize(120, 90)));
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    DoubleClicks seen(&other);
+    const QPoint at = other.mapFromGlobal(rig.window->mapToGlobal(area.center()));
+    QCOMPARE(other.childAt(at), nullptr);
+    QTest::mouseDClick(other.windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(seen.count, 1);
+    QVERIFY(!errorTestPanel(rig)->isVisible());
+}
+
+void TestMainFrame::pageGroundBesideTheErrorTestAreaKeepsItsDoubleClick()
+{
+    FrameRig rig;
+    rig.show();
+    rig.window->SSTab1()->setCurrentIndex(2);
+    QWidget* page = rig.window->SSTab1()->widget(2);
+    const QRect area = areaInWindow(rig);
+    const QPoint at(area.right() + 300, area.center().y());
+    QCOMPARE(rig.window->childAt(at), page);
+    DoubleClicks seen(page);
+    QTest::mouseDClick(rig.window->windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(seen.count, 1);
+    QVERIFY(!errorTestPanel(rig)->isVisible());
 }
 
 QTEST_MAIN(TestMainFrame)

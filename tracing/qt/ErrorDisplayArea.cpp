@@ -2,10 +2,37 @@
 
 #include "platform/qt/Twips.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTextEdit>
 
 namespace morvane {
+
+namespace {
+
+// Whether the widget is an input control, greyed or not, or a part of one (a
+// text box's viewport, a combo box's line edit).
+bool isPartOfControl(const QWidget* w)
+{
+    for (; w != nullptr && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+            qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+            qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QTextEdit*>(w) ||
+            qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+            qobject_cast<const QTabBar*>(w))
+            return true;
+    return false;
+}
+
+}  // namespace
 
 ErrorDisplayArea::ErrorDisplayArea(QWidget* parent) : QWidget(parent)
 {
@@ -23,7 +50,15 @@ bool ErrorDisplayArea::eventFilter(QObject* watched, QEvent* event)
         return false;
     const auto* target = static_cast<QWidget*>(watched);
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (target->window() != window() || !rect().contains(mapFromGlobal(mouse->globalPosition().toPoint())))
+    const QPoint global = mouse->globalPosition().toPoint();
+    if (target->window() != window() || !rect().contains(mapFromGlobal(global)))
+        return false;
+    // Only the blank ground under the area answers: a control there, greyed or
+    // not, keeps its double-click. The control is the widget that Qt's
+    // hit-testing picks, not the one watched here: a control that ignores the
+    // double-click (a check box that of the right button) passes it on to the
+    // ground that holds it.
+    if (isPartOfControl(window()->childAt(window()->mapFromGlobal(global))))
         return false;
     emit doubleClicked();
     return true;

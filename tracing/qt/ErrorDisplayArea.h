@@ -7,9 +7,10 @@
 namespace morvane {
 
 // It lies over the tab control's pages and takes nothing from the controls
-// there but the double-click: every other mouse event goes through it to the
-// control below (a check box's square lies under it), as to a picture that no
-// one can see.
+// there: every mouse event goes through it to the control below (a check box's
+// square and the notes lie under it), as to a picture that no one can see. Only
+// a double-click on blank ground there (page ground, a label, a frame) is its
+// own.
 class ErrorDisplayArea : public QWidget {
     Q_OBJECT
 
