@@ -1,7 +1,7 @@
 // The Qt implementations of the platform seams, offscreen: message box,
 // clipboard, settings store, shell-open targets, the document opener's exit
-// status (a fake xdg-open on PATH), file-dialog filters, and the printer writing
-// a PDF file.
+// status (a fake xdg-open on PATH), file-dialog filters, the printer writing
+// a PDF file, and the printer dialog.
 #include "app/WindowPlacement.h"
 #include "common/ProgramIdentity.h"
 #include "gui/ModalDriver.h"
@@ -11,11 +11,16 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtShellOpen.h"
+#include "reports/results_window/qt/QtPrinterDialog.h"
 #include "support/Fakes.h"
 #include "tracing/ErrorProtocol.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -49,6 +54,7 @@ private slots:
     void fileDialogFilters_data();
     void fileDialogFilters();
     void printerWritesAPdfFileWithoutAPrinter();
+    void printerDialogCancelledOrToAFile();
 };
 
 void TestQtSeams::messageBoxAnswers_data()
@@ -301,6 +307,39 @@ void TestQtSeams::printerWritesAPdfFileWithoutAPrinter()
     QVERIFY(job->pageHeight() > 13000 && job->pageHeight() < 16900);
     QVERIFY(job->lineHeight() > 120 && job->lineHeight() < 400);
     QVERIFY(job->endDoc());
+}
+
+// The printer dialog itself: cancelled, it answers nothing to print on; confirmed
+// with the print to a PDF file of a given name, that file.
+void TestQtSeams::printerDialogCancelledOrToAFile()
+{
+    QtPrinterDialog dialog;
+    {
+        ModalDriver driver;
+        driver.then([](QWidget* d) {
+            QVERIFY(qobject_cast<QPrintDialog*>(d) != nullptr);
+            QCOMPARE(d->windowTitle(), QStringLiteral("Protokoll drucken"));
+            static_cast<QDialog*>(d)->reject();
+        });
+        QCOMPARE(dialog.ShowPrinter("Protokoll drucken"), std::optional<PrintTarget>());
+        QVERIFY(driver.allStepsRan());
+    }
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Blende 1.pdf"));
+    ModalDriver driver;
+    driver.then([&](QWidget* d) {
+        auto* printers = d->findChild<QComboBox*>(QStringLiteral("printers"));
+        QVERIFY(printers != nullptr);
+        const int toFile = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+        QVERIFY(toFile >= 0);
+        printers->setCurrentIndex(toFile);
+        d->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(file);
+        d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    const auto target = dialog.ShowPrinter("Protokoll drucken");
+    QVERIFY(driver.allStepsRan());
+    QVERIFY(!driver.hadToRescue());
+    QCOMPARE(target, std::optional<PrintTarget>(PrintTarget{PrintTarget::Kind::PdfFile, file.toStdString()}));
 }
 
 QTEST_MAIN(TestQtSeams)
