@@ -16,8 +16,10 @@
 #include "tracing/ErrorProtocol.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -140,6 +142,9 @@ void TestQtSeams::settingsByApplicationSectionAndKey()
 // QSettings reads a file again only when its size or its time of change (to
 // the millisecond) differs from its last reading; a value of the same length
 // written within the same step of the system's clock is read all the same.
+// Where the old file's time lies ahead of the clock (the store's step then
+// runs on any file system, whatever its clock's steps), the new file is given
+// a later time, and its value is read.
 void TestQtSeams::settingsReadRightAfterTheirWriteAreTheNewOnes()
 {
     QTemporaryDir home;
@@ -150,6 +155,18 @@ void TestQtSeams::settingsReadRightAfterTheirWriteAreTheNewOnes()
         QVERIFY(store.setValue("morvane7.0", "Startup", "UserMSCode", value));
         QCOMPARE(store.value("morvane7.0", "Startup", "UserMSCode"), std::optional<std::string>(value));
     }
+
+    const QString file = QString::fromStdString(store.fileName("morvane7.0"));
+    const QDateTime ahead = QDateTime::currentDateTime().addSecs(5);
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.setFileTime(ahead, QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(store.value("morvane7.0", "Startup", "UserMSCode"), std::optional<std::string>("1"));
+    QVERIFY(store.setValue("morvane7.0", "Startup", "UserMSCode", "0"));
+    QVERIFY(QFileInfo(file).lastModified() > ahead);
+    QCOMPARE(store.value("morvane7.0", "Startup", "UserMSCode"), std::optional<std::string>("0"));
 }
 
 // The window-placement file goes through the store as the settings file
