@@ -1,7 +1,8 @@
 // The check before Calc!, the solver, Save and Save As that every number box in
 // use holds one number, not a typo that its reading would take for another
-// number ("2O" for 2), nor in the English window a comma between thousands
-// ("1,000" for 1).
+// number ("2O" for 2), nor a number beyond the range of a double (309 nines,
+// which the reading would take for 0), nor in the English window a comma
+// between thousands ("1,000" for 1).
 #include "mainwindow/qt/MainInputPages.h"
 
 #include "common/ProgramIdentity.h"
@@ -28,6 +29,8 @@ constexpr std::int32_t NotANumberText = 1985;
 // "The box "%1" holds "%2". A comma is read as the decimal separator, so this
 // would be read as %3. ..." (the English window's thousands comma)
 constexpr std::int32_t ThousandsCommaText = 1986;
+// "The box "%1" holds a number that is too large: "%2". ..."
+constexpr std::int32_t TooLargeText = 1987;
 
 QString captionOf(const QWidget* caption)
 {
@@ -72,6 +75,10 @@ bool MainInputPages::numberBoxesHoldNumbers()
                 std::string refusal;
                 if (!isOneNumber(typed))
                     refusal = withValues(resText(NotANumberText, state_.ui.gSprachOffset), {name, typed});
+                // Beyond a double's range the reading gives 0, a value the user
+                // did not type (and no thousands comma could mend that).
+                else if (isNumberTooLarge(typed))
+                    refusal = withValues(resText(TooLargeText, state_.ui.gSprachOffset), {name, quotedBoxText(typed)});
                 // The German window reads its own decimal comma; an English
                 // reader's "1,000" is a thousand, which the reading takes for 1.
                 else if (state_.ui.gSprachOffset != OffsetGerman && hasThousandsComma(typed))
