@@ -23,10 +23,6 @@ std::string typed(std::span<const std::string> typedText, std::size_t i)
     return i < typedText.size() ? typedText[i] : std::string();
 }
 
-}  // namespace
-
-namespace {
-
 // A typed text's leading number: its value, nothing when its magnitude is too
 // large for a double, and whether it has a minus.
 struct TypedNumber {
