@@ -268,8 +268,8 @@ void TestConfigValueEntry::numberTooLargeForADouble()
         QString::fromStdString(rig.state.config.gConfFelder[static_cast<std::size_t>(row)].Caption);
     QVERIFY(!caption.isEmpty());
     const QString refusal = QStringLiteral("The box \"%1\" holds a number that is too large: \"%2\". The program "
-                                           "takes numbers of up to 308 digits before the decimal point; please "
-                                           "enter a smaller number.")
+                                           "takes numbers only up to about 1.8E+308 (309 digits before the "
+                                           "decimal point); please enter a smaller number.")
                                 .arg(caption, QString(20, QLatin1Char('9')) + QChar(0x2026));
     rig.window->mnuFileSave_Click();
     rig.window->mnuFileSaveAs_Click();

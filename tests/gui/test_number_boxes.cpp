@@ -364,12 +364,12 @@ QString tooLargeMessage(std::int32_t offset, const char* label, const QString& q
 {
     return offset == OffsetGerman
                ? QString::fromUtf8("Im Feld \"%1\" steht eine Zahl, die zu groß ist: \"%2\". Das Programm nimmt "
-                                   "Zahlen mit bis zu 308 Stellen vor dem Komma an; bitte geben Sie eine kleinere "
-                                   "Zahl ein.")
+                                   "Zahlen nur bis etwa 1,8E+308 an (309 Stellen vor dem Komma); bitte geben Sie "
+                                   "eine kleinere Zahl ein.")
                      .arg(QString::fromUtf8(label), quoted)
                : QString::fromUtf8("The box \"%1\" holds a number that is too large: \"%2\". The program takes "
-                                   "numbers of up to 308 digits before the decimal point; please enter a smaller "
-                                   "number.")
+                                   "numbers only up to about 1.8E+308 (309 digits before the decimal point); "
+                                   "please enter a smaller number.")
                      .arg(QString::fromUtf8(label), quoted);
 }
 
