@@ -409,7 +409,10 @@ std::string fileText(const Blocks& k, const ConfigRowSource& rows, std::int16_t 
         for (int row = 0; row < count; ++row) {
             out.append(calcFilePrintText(rows.rowListIndex(row))).append(eol);
             // The entry's leading number, read with a point whatever the locale.
-            out.append(calcFilePrintText(runtimeVal(rows.rowEntryText(row)))).append(eol);
+            // Save refuses a number beyond the range of a double in a box in
+            // use; a hidden box's (its row's value option not chosen) is
+            // stored as 0, as the main window's greyed boxes read it.
+            out.append(calcFilePrintText(runtimeValInRange(rows.rowEntryText(row)).value_or(0.0))).append(eol);
         }
     }
     // Windows-1252 as the earlier releases wrote, unless a text needs more:

@@ -47,9 +47,10 @@ inline constexpr std::int32_t TextConfigRowsLeftOut = 1910;
 
 // What the commands need of the main window.
 struct FileCommandWindow {
-    // Whether the window's inputs can be read as they are meant (every number
-    // box in use holds one number); the window says where not. Save and Save
-    // As read and write nothing otherwise.
+    // Whether the window's inputs can be read as they are meant and stored
+    // (every number box in use holds one number, none beyond the range of a
+    // double); the window says where not. Save and Save As read and write
+    // nothing otherwise.
     std::function<bool()> inputsReadable;
     // ReadOberflaeche: the window's inputs into the calculation state.
     std::function<void()> readWindow;

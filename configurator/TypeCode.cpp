@@ -2,9 +2,11 @@
 
 #include "engine/CalculationState.h"
 #include "platform/NumberText.h"
+#include "platform/RuntimeNumbers.h"
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace morvane {
@@ -21,9 +23,14 @@ std::string typed(std::span<const std::string> typedText, std::size_t i)
     return i < typedText.size() ? typedText[i] : std::string();
 }
 
-}  // namespace
+// A typed text's leading number: its value, nothing when its magnitude is too
+// large for a double, and whether it has a minus.
+struct TypedNumber {
+    std::optional<double> value;
+    bool negative = false;
+};
 
-double typedValue(std::string_view text)
+TypedNumber typedNumber(std::string_view text)
 {
     std::size_t p = 0;
     while (p < text.size() && (text[p] == ' ' || text[p] == '\t'))
@@ -46,14 +53,25 @@ double typedValue(std::string_view text)
         }
     }
     if (!digits)
-        return 0;
+        return {0.0, false};
     // from_chars ignores the locale (strtod would take a German comma as the
-    // decimal separator under the user's locale and read "1.5" as 1).
+    // decimal separator under the user's locale and read "1.5" as 1);
+    // readDouble tells a magnitude too large from one too small, which
+    // from_chars reports alike.
     const bool negative = number[0] == '-';
     const std::size_t start = number[0] == '-' || number[0] == '+' ? 1 : 0;
     double value = 0;
-    std::from_chars(number.data() + start, number.data() + number.size(), value);
-    return negative ? -value : value;
+    const std::from_chars_result r = readDouble(number.data() + start, number.data() + number.size(), value);
+    if (r.ec == std::errc::result_out_of_range && std::isinf(value))
+        return {std::nullopt, negative};
+    return {negative ? -value : value, negative};
+}
+
+}  // namespace
+
+std::optional<double> typedValue(std::string_view text)
+{
+    return typedNumber(text).value;
 }
 
 std::string plainNumber(double value)
@@ -74,6 +92,38 @@ std::string regionalNumber(double value, char decimalSeparator)
             c = decimalSeparator;
     return t;
 }
+
+namespace {
+
+// The value of a "CombiAdd" or "CombiMulti" segment; nothing when the typed
+// number, or the sum or product, lies beyond the range of a double. Any other
+// Type has no computed value and passes.
+std::optional<double> computedValue(const ConfigField& f, const std::string& text)
+{
+    const bool add = f.Type == "CombiAdd";
+    if (!add && f.Type != "CombiMulti")
+        return 0.0;
+    const std::optional<double> v = typedValue(text);
+    if (!v)
+        return std::nullopt;
+    const double segment = add ? *v + f.EditFactor : *v * f.EditFactor;
+    if (!std::isfinite(segment))
+        return std::nullopt;
+    return segment;
+}
+
+// The value text of a "CombiAdd" or "CombiMulti" segment: its plain number, or
+// the typed text (its blanks at both ends dropped) where no value can be
+// computed.
+std::string computedSegment(const ConfigField& f, const std::string& text)
+{
+    if (const std::optional<double> v = computedValue(f, text))
+        return plainNumber(*v);
+    const std::size_t first = text.find_first_not_of(" \t");
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
 
 TypeCode assembleTypeCode(std::span<const ConfigField> fields, std::span<const int> listIndex,
                           std::span<const std::string> typedText, const PipeValues& pipe, char decimalSeparator,
@@ -108,10 +158,8 @@ TypeCode assembleTypeCode(std::span<const ConfigField> fields, std::span<const i
                 value = typed(typedText, i);
             else if (f.Type == "Constant")
                 value = regionalNumber(f.EditFactor, decimalSeparator);
-            else if (f.Type == "CombiAdd")
-                value = plainNumber(typedValue(typed(typedText, i)) + f.EditFactor);
-            else if (f.Type == "CombiMulti")
-                value = plainNumber(typedValue(typed(typedText, i)) * f.EditFactor);
+            else if (f.Type == "CombiAdd" || f.Type == "CombiMulti")
+                value = computedSegment(f, typed(typedText, i));
             else if (f.Type == "dpelementInnendurchmesserA")
                 value = plainNumber(pipe.gInnendurchmesser);
             else if (f.Type == "dpelementWandstaerkeRohrleitung")
@@ -119,7 +167,7 @@ TypeCode assembleTypeCode(std::span<const ConfigField> fields, std::span<const i
             else
                 known = false;
             if ((f.Type == "Value" || f.Type == "CombiAdd" || f.Type == "CombiMulti") &&
-                entryFault(f, typed(typedText, i), rules).any())
+                (entryFault(f, typed(typedText, i), rules).any() || !computedValue(f, typed(typedText, i))))
                 r.complete = false;
             if (known) {
                 s += f.Prefix;
@@ -152,7 +200,13 @@ EntryFault entryFault(const ConfigField& f, std::string_view text, const EntryRu
     if (rules.ownRules && f.ValueDecs <= 0)
         r.notWhole = text.find_first_of(".,") != std::string_view::npos;
     if (rules.limits) {
-        const double v = typedValue(text);
+        const TypedNumber number = typedNumber(text);
+        if (!number.value) {
+            r.outside = true;
+            r.violatedLimit = number.negative ? f.ValueMin : f.ValueMax;
+            return r;
+        }
+        const double v = *number.value;
         if (v < f.ValueMin) {
             r.outside = true;
             r.violatedLimit = f.ValueMin;
@@ -162,6 +216,16 @@ EntryFault entryFault(const ConfigField& f, std::string_view text, const EntryRu
         }
     }
     return r;
+}
+
+std::vector<int> rowsWithTooLargeValues(std::span<const ConfigField> fields, std::span<const int> listIndex,
+                                        std::span<const std::string> typedText)
+{
+    std::vector<int> rows;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (valueEntryRow(fields[i], selected(listIndex, i)).entryVisible && !typedValue(typed(typedText, i)))
+            rows.push_back(static_cast<int>(i));
+    return rows;
 }
 
 ValueEntryRow valueEntryRow(const ConfigField& f, int listIndex)

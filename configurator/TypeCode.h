@@ -10,6 +10,9 @@
 //   "dpelementInnendurchmesserA"       Prefix, plainNumber(gInnendurchmesser), Suffix
 //   "dpelementWandstaerkeRohrleitung"  Prefix, plainNumber(gWandstaerke), Suffix
 //   any other text: no segment and no blank.
+// A typed number too large for a double stands in a "CombiAdd" or "CombiMulti"
+// segment as typed, and so does one whose sum or product is: no value can be
+// computed from it.
 // The code is complete when no mandatory field stands on its caption entry and no
 // typed value ("Value", "CombiAdd", "CombiMulti") is refused by the entry checks
 // in force (entryFault); an empty configuration (no model loaded, no rows, or a
@@ -20,9 +23,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace morvane {
 
@@ -49,6 +54,8 @@ EntryRules entryRules(const ConfigZustand& z);
 // What the checks find wrong with a typed text. A decimal separator in a field
 // that takes whole numbers is kept in the box (dropping it would multiply the
 // value) and refused here instead.
+// A number too large for a double (typedValue gives nothing) lies outside
+// every limit: beyond ValueMax, or below ValueMin with a minus.
 struct EntryFault {
     bool outside = false;        // the value lies outside [ValueMin, ValueMax]
     double violatedLimit = 0.0;  // ValueMin for a low value, ValueMax for a high one
@@ -67,8 +74,18 @@ TypeCode assembleTypeCode(std::span<const ConfigField> fields, std::span<const i
                           const EntryRules& rules = {});
 
 // The value of a typed text: leading blanks skipped, then the leading number with
-// "." as the only decimal separator; 0 for a text without a number.
-double typedValue(std::string_view text);
+// "." as the only decimal separator; 0 for a text without a number, and for a
+// magnitude too small for a double. Nothing for a magnitude too large for it
+// ("9" typed 309 times): no segment can show such a value, it lies outside
+// every limit, and no calculation file can store it.
+std::optional<double> typedValue(std::string_view text);
+
+// The rows, among the fields given, whose value box is in use (valueEntryRow:
+// its value option chosen) and holds a number too large for a double
+// (typedValue gives nothing). Save and Save As refuse such a box; a hidden box
+// is not in use and is stored as 0, as the main window's greyed boxes are.
+std::vector<int> rowsWithTooLargeValues(std::span<const ConfigField> fields, std::span<const int> listIndex,
+                                        std::span<const std::string> typedText);
 
 // Decimal point, at most 15 significant digits, no leading blank, no trailing
 // zeros, no zero before the point below 1: .5, -.25, 20, 12.5.

@@ -1,9 +1,12 @@
 #include "mainwindow/StrCheck.h"
 
 #include "platform/RuntimeError.h"
+#include "platform/RuntimeNumbers.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <optional>
 
 namespace morvane {
 
@@ -67,6 +70,23 @@ std::string_view leadingNumberText(std::string_view s)
     return digit ? s.substr(0, i) : std::string_view();
 }
 
+// The magnitude of a number of that form (its minus sign is not looked at);
+// nothing when it lies beyond the range of a double. from_chars ignores the
+// locale: the point is always the decimal separator; readDouble tells a
+// magnitude too large from one too small, which from_chars reports alike.
+std::optional<double> magnitudeOf(std::string_view number)
+{
+    const char* first = number.data();
+    const char* last = number.data() + number.size();
+    if (first != last && *first == '-')
+        ++first;
+    double value = 0.0;
+    const std::from_chars_result r = readDouble(first, last, value);
+    if (r.ec == std::errc::result_out_of_range && std::isinf(value))
+        return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 double leadingNumber(std::string_view s)
@@ -74,13 +94,7 @@ double leadingNumber(std::string_view s)
     const std::string_view number = leadingNumberText(s);
     if (number.empty())
         return 0.0;
-    // from_chars ignores the locale: the point is always the decimal separator.
-    double value = 0.0;
-    const char* first = number.data();
-    const char* last = number.data() + number.size();
-    if (*first == '-')
-        ++first;
-    std::from_chars(first, last, value);
+    const double value = magnitudeOf(number).value_or(0.0);
     return number[0] == '-' ? -value : value;
 }
 
@@ -97,6 +111,33 @@ bool isOneNumber(std::string text)
         return true;
     std::replace(text.begin(), text.end(), ',', '.');
     return leadingNumberText(text).size() == text.size();
+}
+
+bool isNumberTooLarge(std::string text)
+{
+    std::erase(text, ' ');
+    std::replace(text.begin(), text.end(), ',', '.');
+    const std::string_view number = leadingNumberText(text);
+    return !number.empty() && number.size() == text.size() && !magnitudeOf(number);
+}
+
+std::string quotedBoxText(std::string_view text)
+{
+    constexpr std::size_t Shown = 20;
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    // Count characters, not UTF-8 bytes: cut before the first byte of the
+    // character after the 20th.
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0u) == 0x80u)
+            continue;
+        if (++characters > Shown)
+            return std::string(text.substr(0, i)) + "\xE2\x80\xA6";
+    }
+    return std::string(text);
 }
 
 bool hasThousandsComma(std::string_view text)

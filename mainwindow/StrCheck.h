@@ -16,7 +16,11 @@ namespace morvane {
 void str_check(std::string& text);
 
 // The value of the longest leading part of the form: optional "-", digits with at
-// most one point, at least one digit. 0 when there is none ("--5", "+5", "").
+// most one point, at least one digit. 0 when there is none ("--5", "+5", ""). A
+// magnitude too small for a double reads as 0 (its value to a double's
+// precision); one too large for it (isNumberTooLarge) reads as 0 too, never as
+// an infinity: the check before the commands refuses such a text in every box
+// in use, so only a box they skip is read so.
 double leadingNumber(std::string_view normalised);
 
 // str_check followed by leadingNumber: what a text box's number reads as.
@@ -34,6 +38,21 @@ bool holdsNumber(std::string text);
 // another number than the one meant ("2O" as 2, "1.234,5" as 1.234, "2E5"
 // as 2) and does not pass.
 bool isOneNumber(std::string text);
+
+// Whether a number box's text that is one number (isOneNumber) is a number
+// whose magnitude lies beyond the range of a double (about 1.8E308): "9" typed
+// 309 times, "-1" followed by 400 zeros, "2" followed by 308 zeros. Its reading
+// would give 0, a value the user did not type. The largest double written out
+// in its 309 digits is no such number, nor is one that rounds to it; a
+// magnitude too small for a double ("0," followed by 400 zeros and a 1) is no
+// such number either: it reads as 0. Looks at the text as it stands, so a text
+// of more than 32767 characters is judged too (str_check would refuse to count
+// it). False for a text that is not one number.
+bool isNumberTooLarge(std::string text);
+
+// A box's text as a message quotes it: the blanks at both ends dropped and,
+// beyond 20 characters, its first 20 followed by "…".
+std::string quotedBoxText(std::string_view text);
 
 // Whether a number box's text holds a comma where a thousands separator would
 // stand: a comma followed by exactly three digits and then the end, a blank,

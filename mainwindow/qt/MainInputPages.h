@@ -119,10 +119,18 @@ public:
     void WriteOberflaeche();
 
     // Whether every number box that the current inputs use (enabled, and not
-    // hidden on its page) holds one number (isOneNumber, mainwindow/StrCheck.h).
+    // hidden on its page) holds one number (isOneNumber, mainwindow/StrCheck.h)
+    // that a double can hold (isNumberTooLarge), and in the English window no
+    // thousands comma (hasThousandsComma).
     // Where one does not, a message names each such box by its label and the
     // result is false: Calc!, the solver, Save and Save As then do nothing.
     bool numberBoxesHoldNumbers();
+    // Save and Save As: numberBoxesHoldNumbers, and every value box of the
+    // configuration rows in use (its row's value option chosen, for one of
+    // the maker's models) holds a number a calculation file can store, not
+    // one beyond the range of a double (rowsWithTooLargeValues). One message
+    // names each box refused, the configuration's after the window's.
+    bool inputsStorable();
 
     // What the Calculate and solver runs read of the window and write back.
     std::string typeInfoText() const override;
@@ -156,6 +164,9 @@ public:
     QPushButton* Command1() const { return Command1_; }
 
 private:
+    // The check behind numberBoxesHoldNumbers and inputsStorable: the boxes
+    // of the window, and with `configuration` the configuration's value boxes.
+    bool checkNumberBoxes(bool configuration);
     void buildMediumPage(QWidget* page);
     void buildElementPage(QWidget* page);
     void buildFlowPage(QWidget* page);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,17 @@ ConfigField field(std::vector<std::string> codes, std::string type = {}, double 
     f.Mandatory = mandatory;
     return f;
 }
+
+// A digit followed by that many zeros: 2E307 as "2" and 307 zeros.
+std::string digitAndZeros(char digit, std::size_t zeros)
+{
+    std::string s(zeros + 1, '0');
+    s[0] = digit;
+    return s;
+}
+
+// A magnitude too small for a double: 0., 400 zeros and a 1.
+const std::string tooSmall = std::string("0.").append(400, '0').append("1");
 
 struct CodeCase {
     const char* name;
@@ -173,6 +185,93 @@ TEST(TypeCode, NumberTexts)
                  {".", 0},     {"abc", 0},         {"1.2.3", 1.2}, {"2,5", 2}, {"+3", 3}};
     for (const auto& c : typed)
         EXPECT_EQ(typedValue(c.text), c.v) << c.text;
+    // Beyond the range of a double: nothing, never 0 or an infinity. Below
+    // it: 0.
+    const std::string nines(309, '9');
+    EXPECT_EQ(typedValue(nines), std::nullopt);
+    EXPECT_EQ(typedValue("-" + nines + ".5"), std::nullopt);
+    const std::string twoE308 = digitAndZeros('2', 308);
+    EXPECT_EQ(typedValue("  " + twoE308), std::nullopt);
+    EXPECT_EQ(typedValue(std::string(308, '9')), 1e308);
+    EXPECT_EQ(typedValue(tooSmall), 0.0);
+}
+
+// A typed number beyond the range of a double was read as 0: the segment
+// showed 0 and the limit check compared 0. No value can be computed from it:
+// it stands in the code as typed, lies outside every limit (beyond ValueMax,
+// below ValueMin with a minus) and leaves the code incomplete; so does a
+// typed number whose sum or product lies beyond that range.
+TEST(TypeCode, ANumberTooLargeForADouble)
+{
+    const std::string nines(309, '9');
+    const std::string twoE307 = digitAndZeros('2', 307);
+    const std::string oneE307 = digitAndZeros('1', 307);
+    const std::string oneE308 = digitAndZeros('1', 308);
+    ConfigField multi = field({"A", "V"}, "CombiMulti", 10, "L");
+    ConfigField add = field({"A", "V"}, "CombiAdd", 0.5, "T");
+    ConfigField value = field({"A", "V"}, "Value", 0, "P");
+    for (ConfigField* f : {&multi, &add, &value}) {
+        f->ValueMin = -40;
+        f->ValueMax = 100;
+        f->ValueDecs = 1;
+        f->ValueNeg = 1;
+    }
+    const EntryRules program{true, true};
+    const EntryRules noLimits{false, true};
+    struct Case {
+        const char* name;
+        const ConfigField* field;
+        std::string typed;
+        EntryRules rules;
+        std::string code;
+        bool complete;
+    } const cases[] = {
+        {"CombiMulti", &multi, nines, program, "L" + nines, false},
+        {"CombiMulti, no limit check", &multi, nines, noLimits, "L" + nines, false},
+        {"CombiMulti, negative", &multi, "-" + nines, program, "L-" + nines, false},
+        {"CombiMulti, the product beyond a double", &multi, twoE307, noLimits, "L" + twoE307, false},
+        {"CombiMulti, the product within", &multi, oneE307, noLimits, "L" + oneE308, true},
+        {"CombiAdd", &add, nines + ".5", program, "T" + nines + ".5", false},
+        {"Value", &value, nines, program, "P" + nines, false},
+        {"Value, no limit check: its text is its segment", &value, nines, noLimits, "P" + nines, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::vector<ConfigField> fields = {*k.field};
+        const TypeCode r =
+            assembleTypeCode(fields, std::vector<int>{2}, std::vector<std::string>{k.typed}, {}, '.', k.rules);
+        EXPECT_EQ(r.code, k.code);
+        EXPECT_EQ(r.complete, k.complete);
+        EXPECT_EQ(r.code.find(" 0"), std::string::npos);
+    }
+
+    const EntryFault high = entryFault(multi, nines, program);
+    EXPECT_TRUE(high.outside);
+    EXPECT_EQ(high.violatedLimit, 100);
+    const EntryFault low = entryFault(multi, "-" + nines, program);
+    EXPECT_TRUE(low.outside);
+    EXPECT_EQ(low.violatedLimit, -40);
+    EXPECT_FALSE(entryFault(multi, nines, noLimits).any());
+    EXPECT_TRUE(entryFault(multi, std::string(308, '9'), program).outside);
+    EXPECT_FALSE(entryFault(multi, tooSmall, program).any());
+}
+
+// Save refuses a value box in use holding a number beyond the range of a
+// double (no calculation file can store it); a box its row does not use is
+// not refused.
+TEST(TypeCode, RowsWithTooLargeValues)
+{
+    const std::string nines(309, '9');
+    const std::vector<ConfigField> fields = {
+        field({"A", "V"}, "CombiMulti", 10, "L"), field({"A", "V"}, "CombiMulti", 10, "L"),
+        field({"A", "V"}, "Value"),               field({"A", "V"}, "Value"),
+        field({"V"}, "Constant", 2.5),            field({"A"}),
+        field({"A", "V"}, "CombiAdd", 1),
+    };
+    const std::vector<int> chosen = {2, 1, 2, 2, 1, 1, 2};
+    const std::vector<std::string> typed = {nines, nines, "-" + nines, "12", nines, nines, std::string(308, '9')};
+    EXPECT_EQ(rowsWithTooLargeValues(fields, chosen, typed), (std::vector<int>{0, 2}));
+    EXPECT_TRUE(rowsWithTooLargeValues(fields, chosen, {}).empty());
 }
 
 TEST(TypeCode, ValueEntryRowShowsForTypedTypesOnly)

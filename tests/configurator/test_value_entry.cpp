@@ -362,6 +362,47 @@ TEST(ValueEntry, ModeTwoPutsTheViolatedLimitInOnLeaving)
     }
 }
 
+// A number beyond the range of a double was read as 0, which lay within the
+// limits of a field starting at 0 or below. It lies outside every limit: above
+// the upper one, or below the lower one with a minus; mode 2 puts that limit in.
+TEST(ValueEntry, ANumberTooLargeForADoubleLiesOutsideEveryLimit)
+{
+    const std::string nines(309, '9');
+    const struct {
+        std::int16_t mode;
+        int row;
+        std::string text;
+        const char* message;
+        std::string after;
+    } cases[] = {
+        {1, 0, nines, "Value out of Limits!\rLimits for Parameter: LEN = 0 - 100", nines},
+        {1, 1, "-" + nines, "Value out of Limits!\rLimits for Parameter: DP = -1 - 2", "-" + nines},
+        {2, 0, nines, "Value out of Limits!\rLimits for Parameter: LEN = 0 - 100", "100"},
+        {2, 1, "-" + nines, "Value out of Limits!\rLimits for Parameter: DP = -1 - 2", "-1"},
+        {0, 0, nines, nullptr, nines},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + " " + c.after.substr(0, 5));
+        Rig rig;
+        rig.config.gGrenzwertModus = c.mode;
+        // Limits around 0, which the number was read as.
+        rig.config.gConfFelder[0].ValueMin = 0;
+        rig.config.gConfFelder[1].ValueMin = -1;
+        const auto row = static_cast<std::size_t>(c.row);
+        rig.preset(c.row, c.text);
+        rig.entry.txtValueEntry_LostFocus(static_cast<std::int16_t>(c.row));
+        if (c.message == nullptr) {
+            EXPECT_TRUE(rig.messages.shown.empty());
+            EXPECT_EQ(rig.boxes[row].backColor(), EntryWhite);
+        } else {
+            ASSERT_EQ(rig.messages.shown.size(), 1u);
+            EXPECT_EQ(rig.messages.shown[0].text, c.message);
+            EXPECT_EQ(rig.boxes[row].backColor(), EntryLightRed);
+        }
+        EXPECT_EQ(rig.boxes[row].text(), c.after);
+    }
+}
+
 TEST(ValueEntry, ModeTwoWithALimitFinerThanTheDecimalsEnds)
 {
     // Data whose limit has more decimals than the field takes: the limit is cut

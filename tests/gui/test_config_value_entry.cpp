@@ -12,6 +12,10 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 using namespace morvane;
 using namespace morvane::testing;
 
@@ -55,7 +59,37 @@ struct ConfigRig : CalcRig {
     }
 
     QString code() const { return page().txtCodeDisplay->text(); }
+
+    // RQ32 with every row on its first option that takes no typed value and
+    // the length (cm, coded in mm: factor 10) on its value option; its row.
+    int rq32Length()
+    {
+        window->SSTab1()->setCurrentIndex(4);
+        chooseModel(5);
+        const int length = row("LENCM");
+        for (int i = 0; i < state.config.gConfFeldAnzahl; ++i) {
+            const ConfigField& f = state.config.gConfFelder[static_cast<std::size_t>(i)];
+            for (int k = 1; i != length && k <= f.OptionCount; ++k)
+                if (f.Code[static_cast<std::size_t>(k)] != f.TextinCombo) {
+                    setListIndex(page().cmbConfField(i), k);
+                    break;
+                }
+        }
+        return choose(length, "LV") ? length : -1;
+    }
+
+    // Save and Save As into the calculations folder.
+    std::string saved() const { return (fakes.services.programFolder / "calculations" / "config.mv5").string(); }
+    void useFileDialogs()
+    {
+        std::filesystem::create_directories(fakes.services.programFolder / "calculations");
+        window->setFileDialogs(dialogs);
+        dialogs.saveAnswer = saved();
+    }
+    ScriptedFileDialogs dialogs;
 };
+
+const QString kNines309(309, QLatin1Char('9'));
 
 }  // namespace
 
@@ -68,6 +102,9 @@ private slots:
     void valueOutsideItsLimitsIsMarkedAndReportedOnLeaving();
     void boxHiddenByAnOpenedFileIsNotLeft_data();
     void boxHiddenByAnOpenedFileIsNotLeft();
+    void numberTooLargeForADouble();
+    void numberTooLargeForADoubleInModeTwo();
+    void numberTooLargeForADoubleInAHiddenBox();
 };
 
 void TestConfigValueEntry::typedValuesGiveTheirSegments_data()
@@ -189,6 +226,117 @@ void TestConfigValueEntry::boxHiddenByAnOpenedFileIsNotLeft()
     QVERIFY(!box->isVisible());
     QCOMPARE(rig.fakes.messages.shown.size(), std::size_t(0));
     QVERIFY(rig.tracer.responder.reports.empty());
+}
+
+// A value beyond the range of a double was read as 0: the code showed the
+// segment of 0, the limit check compared 0, and Save stopped in the error
+// dialog. It lies outside every limit now: the box is marked, the code is
+// incomplete and shows no value computed from 0, leaving the box gives the
+// limit message, and Save and Save As refuse it with a message naming the row.
+void TestConfigValueEntry::numberTooLargeForADouble()
+{
+    ConfigRig rig;
+    QVERIFY(rig.exposed);
+    rig.state.ui.gSprachOffset = 10000;
+    rig.state.ui.gSprachKuerzel = "EN";
+    rig.useFileDialogs();
+    const int row = rig.rq32Length();
+    QVERIFY(row >= 0);
+    QLineEdit* box = rig.page().txtValueEntry(row);
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(box, QStringLiteral("150"));
+    QVERIFY(rig.code().contains(QStringLiteral("L1500")));
+    QCOMPARE(rig.page().txtCodeDisplay->palette().color(QPalette::Base), QColor(0, 255, 0));
+
+    box->selectAll();
+    QTest::keyClicks(box, kNines309);
+    QCOMPARE(box->text(), kNines309);
+    QVERIFY(rig.fakes.messages.shown.empty());
+    QCOMPARE(box->palette().color(QPalette::Active, QPalette::Base), QColor(255, 128, 128));
+    const QStringList segments = rig.code().split(QLatin1Char(' '));
+    QVERIFY2(!segments.contains(QStringLiteral("L0")), qPrintable(rig.code()));
+    QVERIFY2(segments.contains(QLatin1Char('L') + kNines309), qPrintable(rig.code()));
+    QCOMPARE(rig.page().txtCodeDisplay->palette().color(QPalette::Base), QColor(255, 0, 0));
+
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(rig.fakes.messages.shown.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(rig.fakes.messages.shown.back().text),
+             QStringLiteral("Value out of Limits!\rLimits for Parameter: LENCM = 10 - 1500"));
+    QCOMPARE(box->text(), kNines309);
+
+    const QString caption =
+        QString::fromStdString(rig.state.config.gConfFelder[static_cast<std::size_t>(row)].Caption);
+    QVERIFY(!caption.isEmpty());
+    const QString refusal = QStringLiteral("The box \"%1\" holds a number that is too large: \"%2\". The program "
+                                           "takes numbers only up to about 1.8E+308 (309 digits before the "
+                                           "decimal point); please enter a smaller number.")
+                                .arg(caption, QString(20, QLatin1Char('9')) + QChar(0x2026));
+    rig.window->mnuFileSave_Click();
+    rig.window->mnuFileSaveAs_Click();
+    QCOMPARE(rig.fakes.messages.shown.size(), std::size_t(3));
+    QCOMPARE(QString::fromStdString(rig.fakes.messages.shown[1].text), refusal);
+    QCOMPARE(QString::fromStdString(rig.fakes.messages.shown[2].text), refusal);
+    QVERIFY(rig.dialogs.asked.empty());
+    QVERIFY(!std::filesystem::exists(rig.saved()));
+    QVERIFY(rig.state.doc.gDateiname.empty());
+    QCOMPARE(box->text(), kNines309);
+    QVERIFY(rig.tracer.responder.reports.empty());
+}
+
+// Limit mode 2 puts the upper limit in when the box is left; Save then
+// stores it.
+void TestConfigValueEntry::numberTooLargeForADoubleInModeTwo()
+{
+    ConfigRig rig;
+    QVERIFY(rig.exposed);
+    rig.state.config.gGrenzwertModus = 2;
+    rig.useFileDialogs();
+    const int row = rig.rq32Length();
+    QVERIFY(row >= 0);
+    QLineEdit* box = rig.page().txtValueEntry(row);
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(box, QLatin1Char('-') + kNines309);  // the field takes no minus
+    QCOMPARE(box->text(), kNines309);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(rig.fakes.messages.shown.size(), std::size_t(1));
+    QCOMPARE(box->text(), QStringLiteral("1500"));
+    QVERIFY2(rig.code().split(QLatin1Char(' ')).contains(QStringLiteral("L15000")), qPrintable(rig.code()));
+
+    rig.window->mnuFileSave_Click();
+    QCOMPARE(rig.fakes.messages.shown.size(), std::size_t(1));
+    QVERIFY(std::filesystem::exists(rig.saved()));
+    QVERIFY(rig.tracer.responder.reports.empty());
+}
+
+// A value box that its row does not use (another option chosen) is not
+// refused, as the main window's greyed boxes are not: Save stores its value as
+// 0, without the error dialog.
+void TestConfigValueEntry::numberTooLargeForADoubleInAHiddenBox()
+{
+    ConfigRig rig;
+    QVERIFY(rig.exposed);
+    rig.useFileDialogs();
+    const int row = rig.rq32Length();
+    QVERIFY(row >= 0);
+    QLineEdit* box = rig.page().txtValueEntry(row);
+    box->setText(kNines309);
+    const ConfigField& f = rig.state.config.gConfFelder[static_cast<std::size_t>(row)];
+    for (int k = 1; k <= f.OptionCount; ++k)
+        if (f.Code[static_cast<std::size_t>(k)] != f.TextinCombo) {
+            setListIndex(rig.page().cmbConfField(row), k);
+            break;
+        }
+    QVERIFY(box->isHidden());
+    QCOMPARE(box->text(), kNines309);
+    rig.fakes.messages.shown.clear();
+
+    rig.window->mnuFileSave_Click();
+    QVERIFY(rig.fakes.messages.shown.empty());
+    QVERIFY(std::filesystem::exists(rig.saved()));
+    QVERIFY(rig.tracer.responder.reports.empty());
+    std::ifstream in(rig.saved(), std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    QVERIFY(file.find(std::string(20, '9')) == std::string::npos);
 }
 
 QTEST_MAIN(TestConfigValueEntry)

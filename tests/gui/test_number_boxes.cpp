@@ -134,6 +134,8 @@ private slots:
     void formsThatAreNot();
     void boxesTheInputsDoNotUseAreNotChecked();
     void thousandsCommaInTheEnglishWindow();
+    void numberTooLargeForADoubleIsRefused();
+    void numberJustWithinADoubleIsRead();
 };
 
 void TestNumberBoxes::typoStopsCalcSaveAndSaveAs()
@@ -246,31 +248,39 @@ void TestNumberBoxes::formsThatAreNot()
 }
 
 // A box that is greyed or hidden for the current inputs is not read for them:
-// its text does not stop the run.
+// its text does not stop the run. A number too large for a double reads as 0
+// there, never as an infinity.
 void TestNumberBoxes::boxesTheInputsDoNotUseAreNotChecked()
 {
     const struct {
         const char* what;
         QLineEdit* MainInputPages::*widget;
+        double CalculationState::*field;
     } cases[] = {
-        {"Redlich-Kwong box with the ideal gas", &MainInputPages::Text3},
-        {"range flow with the range off", &MainInputPages::Text19},
-        {"duct side with a round pipe", &MainInputPages::Text22},
-        {"known dp with the check box off", &MainInputPages::Text37},
-        {"probe width of an orifice", &MainInputPages::Text11},
+        {"Redlich-Kwong box with the ideal gas", &MainInputPages::Text3, &CalculationState::gKritischeTemperatur},
+        {"range flow with the range off", &MainInputPages::Text19, &CalculationState::gDurchflussMax},
+        {"duct side with a round pipe", &MainInputPages::Text22, &CalculationState::gInnenmassB},
+        {"known dp with the check box off", &MainInputPages::Text37, &CalculationState::gDifferenzdruckSoll},
+        {"probe width of an orifice", &MainInputPages::Text11, &CalculationState::gSondenbreite},
     };
     Rig rig(0);
-    for (const auto& c : cases) {
-        rig.window->mnuFileNew_Click();
-        enterAirOrifice(rig);
-        (rig.pages().*c.widget)->setText(QStringLiteral("2O"));
-        rig.fakes.messages.shown.clear();
-        rig.state.calc.gDurchflussAuslegung = 0;
-        rig.clickCalc();
-        for (const MessageRequest& m : rig.fakes.messages.shown)
-            QVERIFY2(m.text.rfind("Im Feld", 0) != 0, c.what);
-        QVERIFY2(rig.state.calc.gDurchflussAuslegung == 3400, c.what);  // the run read the window
+    for (const QString& text : {QStringLiteral("2O"), QString(309, QLatin1Char('9'))}) {
+        for (const auto& c : cases) {
+            rig.window->mnuFileNew_Click();
+            enterAirOrifice(rig);
+            (rig.pages().*c.widget)->setText(text);
+            rig.fakes.messages.shown.clear();
+            rig.state.calc.gDurchflussAuslegung = 0;
+            rig.state.calc.*c.field = 999;
+            rig.clickCalc();
+            for (const MessageRequest& m : rig.fakes.messages.shown)
+                QVERIFY2(m.text.rfind("Im Feld", 0) != 0, c.what);
+            QVERIFY2(rig.state.calc.gDurchflussAuslegung == 3400, c.what);  // the run read the window
+            if (text.size() > 2)
+                QVERIFY2(rig.state.calc.*c.field == 0, c.what);
+        }
     }
+    QVERIFY(rig.tracer.responder.reports.empty());
 }
 
 // In the English window a comma where a thousands separator would stand is
@@ -347,6 +357,110 @@ void TestNumberBoxes::thousandsCommaInTheEnglishWindow()
             QVERIFY2(rig.state.calc.gDurchflussAuslegung == 999, qPrintable(name));
         }
         QVERIFY(rig.tracer.responder.reports.empty());
+    }
+}
+
+QString tooLargeMessage(std::int32_t offset, const char* label, const QString& quoted)
+{
+    return offset == OffsetGerman
+               ? QString::fromUtf8("Im Feld \"%1\" steht eine Zahl, die zu groß ist: \"%2\". Das Programm nimmt "
+                                   "Zahlen nur bis etwa 1,8E+308 an (309 Stellen vor dem Komma); bitte geben Sie "
+                                   "eine kleinere Zahl ein.")
+                     .arg(QString::fromUtf8(label), quoted)
+               : QString::fromUtf8("The box \"%1\" holds a number that is too large: \"%2\". The program takes "
+                                   "numbers only up to about 1.8E+308 (309 digits before the decimal point); "
+                                   "please enter a smaller number.")
+                     .arg(QString::fromUtf8(label), quoted);
+}
+
+// A number beyond the range of a double would be read as 0, a value the user
+// did not type: Calc!, Save, Save As and the solver refuse it before they act,
+// with a message that names the box and quotes the start of the text. Nothing
+// is computed, written or changed. (The water orifice: 309 nines in its
+// temperature box were calculated as 0 °C, in its wall-thickness box stored
+// as a wall of 0.)
+void TestNumberBoxes::numberTooLargeForADoubleIsRefused()
+{
+    const struct {
+        const char* what;
+        QLineEdit* MainInputPages::*widget;
+        double CalculationState::*field;
+        const char* german;
+        const char* english;
+    } boxes[] = {
+        {"temperature", &MainInputPages::Text17, &CalculationState::gTemperatur, "Temperatur", "Temperature"},
+        {"wall thickness", &MainInputPages::Text9, &CalculationState::gWandstaerke, "Wandstärke", "Wall thickness"},
+    };
+    const struct {
+        QString typed;
+        QString quoted;
+    } texts[] = {
+        {QString(309, QLatin1Char('9')), QString(20, QLatin1Char('9')) + QChar(0x2026)},
+        {QLatin1Char('-') + QString(320, QLatin1Char('8')), QLatin1Char('-') + QString(19, QLatin1Char('8')) + QChar(0x2026)},
+        {QStringLiteral("1 000 ") + QString(400, QLatin1Char('0')) + QStringLiteral(",5"),
+         QStringLiteral("1 000 ") + QString(14, QLatin1Char('0')) + QChar(0x2026)},
+    };
+    for (const std::int32_t offset : {OffsetGerman, OffsetEnglish}) {
+        Rig rig(offset);
+        QVERIFY(rig.exposed);
+        for (const auto& b : boxes) {
+            for (const auto& t : texts) {
+                const QString name = QString::fromLatin1(b.what) + QLatin1Char(' ') + t.quoted +
+                                     (offset == OffsetGerman ? QStringLiteral(" de") : QStringLiteral(" en"));
+                rig.window->mnuFileNew_Click();
+                enterOrifice(rig);
+                (rig.pages().*b.widget)->setText(t.typed);
+                rig.fakes.messages.shown.clear();
+                rig.state.calc.*b.field = 999;
+                const QString expected = tooLargeMessage(offset, offset == OffsetGerman ? b.german : b.english, t.quoted);
+
+                rig.clickCalc();
+                rig.dialogs.saveAnswer = rig.saved();
+                rig.window->mnuFileSave_Click();
+                rig.window->mnuFileSaveAs_Click();
+                QVERIFY2(rig.state.calc.*b.field == 999, qPrintable(name));  // nothing read
+                knownDp(rig.pages());
+                const InputControls before = rig.controls();
+                QVERIFY(rig.pages().Command3->isEnabled());
+                QTest::mouseClick(rig.pages().Command3, Qt::LeftButton);
+
+                QVERIFY2(rig.fakes.messages.shown.size() == 4, qPrintable(name));
+                for (const MessageRequest& m : rig.fakes.messages.shown)
+                    QCOMPARE(QString::fromStdString(m.text), expected);
+                QVERIFY2(rig.state.calc.*b.field == 999, qPrintable(name));
+                QVERIFY2(rig.window->resultsWindow()->window() == nullptr, qPrintable(name));
+                QVERIFY2(rig.window->messagesWindow()->window() == nullptr, qPrintable(name));
+                QVERIFY2(rig.dialogs.asked.empty(), qPrintable(name));
+                QVERIFY2(!std::filesystem::exists(rig.saved()), qPrintable(name));
+                QVERIFY2(rig.state.doc.gDateiname.empty(), qPrintable(name));
+                QVERIFY2(rig.controls() == before, qPrintable(name));
+            }
+        }
+        QVERIFY(rig.tracer.responder.reports.empty());
+    }
+}
+
+// Up to the largest double a number is read as it stands, as before: 308
+// nines are 1E308, which the temperature's own check then judges.
+void TestNumberBoxes::numberJustWithinADoubleIsRead()
+{
+    const struct {
+        QLineEdit* MainInputPages::*widget;
+        double CalculationState::*field;
+    } boxes[] = {
+        {&MainInputPages::Text17, &CalculationState::gTemperatur},
+        {&MainInputPages::Text9, &CalculationState::gWandstaerke},
+    };
+    Rig rig(0);
+    for (const auto& b : boxes) {
+        rig.window->mnuFileNew_Click();
+        enterOrifice(rig);
+        (rig.pages().*b.widget)->setText(QString(308, QLatin1Char('9')));
+        rig.fakes.messages.shown.clear();
+        rig.clickCalc();
+        for (const MessageRequest& m : rig.fakes.messages.shown)
+            QVERIFY(m.text.rfind("Im Feld", 0) != 0);
+        QCOMPARE(rig.state.calc.*b.field, 1e308);
     }
 }
 

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace morvane {
@@ -98,6 +101,110 @@ TEST(StrCheck, LengthIsCountedInCharactersNotUtf8Bytes)
             EXPECT_NO_THROW(str_check(t)) << c.shows;
         }
     }
+}
+
+// The largest double written out in all its 309 digits.
+const std::string kLargestDouble =
+    "179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953"
+    "514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236"
+    "903222948165808559332123348274797826204144723168738177180919299881250404026184124858368";
+
+// A number beyond the range of a double is refused by the check before the
+// commands; the reading of a box that the check skips gives 0 for it, never an
+// infinity. A magnitude too small for a double is no such number: it reads as
+// 0. Each case also with a minus, with 5,000 digits (zeros in front, or a
+// fraction of zeros behind), and with a fraction after a comma or a point.
+TEST(StrCheck, NumbersBeyondTheRangeOfADouble)
+{
+    const double largest = std::numeric_limits<double>::max();
+    std::string raised = kLargestDouble;
+    raised.back() = '9';  // ...368 raised by one: still rounds to the largest double
+    const std::string zeros400(400, '0');
+    struct Case {
+        std::string text;
+        bool tooLarge;
+        double read;
+        std::string shows;
+    };
+    const Case bases[] = {
+        {kLargestDouble, false, largest, "the largest double in 309 digits"},
+        {raised, false, largest, "its last digit raised by one"},
+        {std::string(308, '9'), false, 1e308, "308 nines"},
+        {"2" + std::string(308, '0'), true, 0, "2 followed by 308 zeros"},
+        {std::string(309, '9'), true, 0, "309 nines"},
+        {"1" + zeros400, true, 0, "1 followed by 400 zeros"},
+        {std::string(5000, '1'), true, 0, "5,000 ones"},
+        {"0," + zeros400 + "1", false, 0, "0, 400 zeros and a 1: too small, read as 0"},
+    };
+    const auto digits = [](const std::string& t) {
+        return static_cast<std::size_t>(std::count_if(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    };
+    std::vector<Case> cases;
+    for (const Case& c : bases) {
+        cases.push_back(c);
+        cases.push_back({"-" + c.text, c.tooLarge, -c.read, c.shows + ", negative"});
+        if (digits(c.text) < 5000) {
+            const std::string zeros(5000 - digits(c.text), '0');
+            cases.push_back({zeros + c.text, c.tooLarge, c.read, c.shows + ", zeros in front to 5,000 digits"});
+            if (c.text.find(',') == std::string::npos)
+                cases.push_back({c.text + "," + zeros, c.tooLarge, c.read, c.shows + ", a fraction to 5,000 digits"});
+        }
+        if (c.text.find(',') == std::string::npos) {
+            cases.push_back({c.text + ",5", c.tooLarge, c.read, c.shows + ",5"});
+            cases.push_back({"-" + c.text + ".5", c.tooLarge, -c.read, "-" + c.shows + ".5"});
+        }
+    }
+    // Blanks between the thousands, as "12 345,6" is typed.
+    std::string grouped;
+    for (int i = 0; i < 103; ++i)
+        grouped += " 999";
+    cases.push_back({grouped, true, 0, "309 nines in groups of three"});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        EXPECT_TRUE(isOneNumber(c.text));
+        EXPECT_EQ(isNumberTooLarge(c.text), c.tooLarge);
+        const double read = readNumber(c.text);
+        EXPECT_TRUE(std::isfinite(read));
+        EXPECT_DOUBLE_EQ(read, c.read);
+    }
+
+    // The check looks at the text as it stands: an all-digit text too long for
+    // str_check to count is refused before it is read, while a small number
+    // padded with blanks to the same length passes it (its reading is then the
+    // overflow of str_check, as before).
+    const std::string longDigits(40000, '9');
+    EXPECT_TRUE(isNumberTooLarge(longDigits));
+    EXPECT_THROW(readNumber(longDigits), RuntimeError);
+    const std::string padded = "1" + std::string(40000, ' ');
+    EXPECT_TRUE(isOneNumber(padded));
+    EXPECT_FALSE(isNumberTooLarge(padded));
+    EXPECT_THROW(readNumber(padded), RuntimeError);
+
+    // A text that is not one number is the other refusal's, never this one's.
+    for (const std::string& t : {std::string(309, '9') + "O", std::string(309, '9') + "E5", std::string("1E309"),
+                                 "--" + std::string(309, '9'), std::string(), std::string("abc")})
+        EXPECT_FALSE(isNumberTooLarge(t)) << t.substr(0, 20);
+}
+
+// What a message quotes of a box: trimmed, and cut to 20 characters.
+TEST(StrCheck, QuotedBoxText)
+{
+    const struct {
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"1,5", "1,5"},
+        {"  12 345,6 ", "12 345,6"},
+        {"12345678901234567890", "12345678901234567890"},
+        {std::string(309, '9'), std::string(20, '9') + "\xE2\x80\xA6"},
+        {"   " + std::string(21, '1') + "  ", std::string(20, '1') + "\xE2\x80\xA6"},
+        {repeated("\xC3\xA4", 21), repeated("\xC3\xA4", 20) + "\xE2\x80\xA6"},
+        {"   ", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(quotedBoxText(c.text), c.quoted) << c.text;
 }
 
 // A comma where a thousands separator would stand: followed by exactly three
