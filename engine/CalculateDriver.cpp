@@ -170,8 +170,13 @@ void RunCalculate(DriverContext& d)
                 s.gInnendurchmesser = RQ8Innendurchmesser;
                 s.gRohrRechteckig = 0;
             }
-            if (!hasVibrationCheck(typ))
+            // A type without the vibration check keeps no figure or verdict
+            // of an earlier probe's check.
+            if (!hasVibrationCheck(typ)) {
                 s.gFrequenzverhaeltnis = 0.0;
+                s.gGegenlagerNotwendig = False;
+                s.gSchwingungswarnung = False;
+            }
         }))
         return;
     if (!g.step([&] { d.steps.BerechneInnendurchmesser(e); }) || completion.stepLeft())

@@ -123,10 +123,12 @@ struct DriverContext {
 // The Calculate button's handler (frmMain.Command1_Click): it registers with the
 // tracer as that handler, so the button calls it and registers nothing itself.
 //
-// Besides the step order, the run resets gFrequenzverhaeltnis to 0 for every
-// element type that gets no vibration check (all but 2 to 7), once the density
-// step has passed: the flow limits then take their maximum flows from this run
-// alone, never from a probe calculated earlier.
+// Besides the step order, the run resets gFrequenzverhaeltnis to 0, and
+// gGegenlagerNotwendig and gSchwingungswarnung to False, for every element type
+// that gets no vibration check (all but 2 to 7), once the density step has
+// passed: the flow limits then take their maximum flows from this run alone,
+// and the state holds no support verdict or vibration warning of a probe
+// calculated earlier. A run stopped before that leaves all three as they were.
 void RunCalculate(DriverContext& d);
 
 // What the Calculate run and the solver share.

@@ -471,7 +471,9 @@ void printPage1(const PageTexts& t, ProgramState& state, Page1Printing& printing
     if (type >= 3 && type <= 8) {
         at(0.5, 0.62, t.supportSelected);
         at(0.715, 0.62, c.gGegenlagerVorgesehen == 1 ? t.yes : t.no);
-        if (c.gGegenlagerVorgesehen == 0) {
+        // The verdict is the support check's, which only the maker's probes
+        // run; another make's probe leaves its line empty.
+        if (c.gGegenlagerVorgesehen == 0 && type <= 7) {
             at(0.5, 0.605, t.supportNecessary);
             at(0.715, 0.605, isTrue(c.gGegenlagerNotwendig) ? t.yes : t.no);
         }

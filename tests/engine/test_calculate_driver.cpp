@@ -2,7 +2,7 @@
 // are fakes that record what the run asked of them. Step order in the trace,
 // the stop rules of the message texts, the probe-range warning that lets the
 // run go on, which element types run the probe steps, the options window for an
-// empty user name, and the flow limits of an orifice after a probe.
+// empty user name, and the flow limits and the support verdict after a probe.
 #include "DriverHarness.h"
 #include "SteamStepFixture.h"
 #include "engine/DifferentialPressureSolver.h"
@@ -749,6 +749,68 @@ TEST(CalculateDriver, OrificeMaximumFlowsDoNotDependOnAnEarlierProbe)
         const double expected = c.smallDp ? c.flow * std::sqrt(2.0 / dp) : 0.0;
         EXPECT_NEAR(fresh.s.gQmaxEmpfohlen, expected, 1e-12);
         EXPECT_NEAR(fresh.s.gQmaxErlaubt, expected, 1e-12);
+    }
+}
+
+// Another make's probe (coefficient 0.7, width 20 mm) in a pipe of 300 mm
+// with the gas of gasProbe.
+void otherProbe(CalculationState& s)
+{
+    gasProbe(s);
+    s.gPrimaerelementtyp = element::SondeAndererHersteller;
+    s.gInnendurchmesser = 300.0;
+    s.gKZahlEingabe = 0.7;
+    s.gSondenbreite = 20.0;
+}
+
+// The support verdict and the vibration warning come from the run of the case
+// on screen: after an RQ25 whose run found both, a type without the vibration
+// check leaves neither behind. A run that stops before it has set up the
+// element type's results changes neither.
+TEST(CalculateDriver, NoSupportVerdictOfAnEarlierProbe)
+{
+    struct Case {
+        const char* shows;
+        void (*next)(CalculationState&);
+        const char* inputMessage;  // what reading the inputs reports
+        Boolean after;             // both flags after the second run
+    };
+    const Case cases[] = {
+        {"another make's probe", otherProbe, "", False},
+        {"an orifice", airOrifice, "", False},
+        {"another make's probe whose inputs stop the run", otherProbe, "Bitte geben Sie den Durchfluss ein", True},
+        {"an orifice whose density stops the run",
+         [](CalculationState& s) {
+             water(s, element::BlendeFlansch);
+             s.gMediumNr = medium::Keins;
+         },
+         "", True},
+    };
+    for (const Case& c : cases) {
+        DriverHarness h;
+        writeRQ25Table(h);
+        gasProbe(h.s);
+        // 200 kg/s through a pipe of 1.2 m: past the large-pipe limit, and the
+        // vortex frequency far above the probe's own.
+        h.s.gInnendurchmesser = 1200.0;
+        h.s.gDurchflussAuslegung = 200.0;
+        RunCalculate(h.d);
+        ASSERT_TRUE(h.windows.resultsShown()) << c.shows;
+        ASSERT_EQ(h.s.gGegenlagerNotwendig, True) << c.shows;
+        ASSERT_EQ(h.s.gSchwingungswarnung, True) << c.shows;
+
+        CalculationState next;
+        c.next(next);
+        static_cast<MediumDaten&>(h.s) = next;
+        static_cast<ProzessDaten&>(h.s) = next;
+        static_cast<RohrDaten&>(h.s) = next;
+        static_cast<ElementDaten&>(h.s) = next;
+        h.windows.inputMessage = c.inputMessage;
+        h.windows.events.clear();
+        RunCalculate(h.d);
+        EXPECT_EQ(h.windows.resultsShown(), c.after == False) << c.shows;
+        EXPECT_EQ(h.s.gGegenlagerNotwendig, c.after) << c.shows;
+        EXPECT_EQ(h.s.gSchwingungswarnung, c.after) << c.shows;
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -124,6 +125,20 @@ protected:
         return f.size() == 1 ? f[0].text : (f.empty() ? "<none>" : "<several>");
     }
     bool anyAtY(double fy, double fx) const { return !at(fx, fy).empty(); }
+    // The texts of the right column (from 0.5 W) at fy H, left to right, one
+    // space between them.
+    std::string rightColumnAt(double fy) const
+    {
+        std::vector<RecordingPrinter::Text> found;
+        for (const auto& t : printer.rec.texts)
+            if (t.y == static_cast<float>(fy * H()) && t.x >= static_cast<float>(0.5 * W()))
+                found.push_back(t);
+        std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        std::string line;
+        for (const auto& t : found)
+            line += (line.empty() ? "" : " ") + t.text;
+        return line;
+    }
 
     testing::TestTracer tracer;
     testing::TempFolder temp;
@@ -395,25 +410,37 @@ TEST_F(Page1, NormalDensityIsNotApplicableOnlyWhenExactlyZero)
 struct TypeCase {
     std::int16_t type;
     const char* name;
-    bool zetaK, cRow, support, frequencies;
+    bool zetaK, cRow, support, necessary, frequencies;
     const char* c;  // C (ISO) value
 };
 
+// The opposite-support verdict is a finding of the check that the maker's
+// probes run: with the state's verdict at "necessary" and no support
+// configured, only types 3 to 7 print it, in either language; for any other
+// type its line stays empty and the rows around it keep their places.
 TEST_F(Page1, ElementTypeChoosesTheRows)
 {
     state.calc.gCSonde = 0.8123;
     state.calc.gZeta = 1.25;
+    state.calc.gGegenlagerVorgesehen = 0;
+    state.calc.gGegenlagerNotwendig = -1;
     const TypeCase cases[] = {
-        {0, "", false, false, false, false, ""},
-        {1, "pravio RQ8", false, true, false, false, "0.60544"},
-        {2, "pravio RQ10M", true, true, false, false, "0.81230"},
-        {3, "pravio RQ25", true, true, true, true, "0.81230"},
-        {7, "pravio RQ50", true, true, true, true, "0.81230"},
-        {8, "andere Sonde", true, true, true, false, "0.81230"},
-        {9, "Blende mit Flanschdruckentnahme", false, true, false, false, "0.60544"},
-        {10, "Blende mit D- und D/2-Druckentnahme", false, true, false, false, "0.60544"},
-        {14, "Venturi mit bearbeitetem Einlauf", false, true, false, false, "0.60544"},
-        {15, "Venturi aus geschweißtem, rauhem Stahlblech", false, true, false, false, "0.60544"},
+        {0, "", false, false, false, false, false, ""},
+        {1, "pravio RQ8", false, true, false, false, false, "0.60544"},
+        {2, "pravio RQ10M", true, true, false, false, false, "0.81230"},
+        {3, "pravio RQ25", true, true, true, true, true, "0.81230"},
+        {4, "pravio RQ25HDD", true, true, true, true, true, "0.81230"},
+        {5, "pravio RQ32", true, true, true, true, true, "0.81230"},
+        {6, "pravio RQ44", true, true, true, true, true, "0.81230"},
+        {7, "pravio RQ50", true, true, true, true, true, "0.81230"},
+        {8, "andere Sonde", true, true, true, false, false, "0.81230"},
+        {9, "Blende mit Flanschdruckentnahme", false, true, false, false, false, "0.60544"},
+        {10, "Blende mit D- und D/2-Druckentnahme", false, true, false, false, false, "0.60544"},
+        {11, "Blende mit Eckdruckentnahme", false, true, false, false, false, "0.60544"},
+        {12, "Venturidüse", false, true, false, false, false, "0.60544"},
+        {13, "Venturi gussrauh", false, true, false, false, false, "0.60544"},
+        {14, "Venturi mit bearbeitetem Einlauf", false, true, false, false, false, "0.60544"},
+        {15, "Venturi aus geschweißtem, rauhem Stahlblech", false, true, false, false, false, "0.60544"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -432,11 +459,18 @@ TEST_F(Page1, ElementTypeChoosesTheRows)
             EXPECT_EQ(textAt(0.28, 0.53), c.c);
         }
         EXPECT_EQ(anyAtY(0.62, 0.5), c.support);
+        EXPECT_EQ(rightColumnAt(0.62), c.support ? "Gegenlager vorges. nein" : "");
+        EXPECT_EQ(rightColumnAt(0.605), c.necessary ? "Gegenlager notwendig ja" : "");
         EXPECT_EQ(anyAtY(0.605, 0.05), c.frequencies);
         EXPECT_EQ(anyAtY(0.635, 0.05), c.frequencies);
         // These rows print for every type.
         EXPECT_EQ(textAt(0.05, 0.545), "Oeffnungsverh. d/D beta (ISO)");
         EXPECT_EQ(textAt(0.05, 0.575), "Korrektur-Faktor");
+
+        printer.rec.texts.clear();
+        printEnglish();
+        EXPECT_EQ(rightColumnAt(0.62), c.support ? "opposite support selected no" : "");
+        EXPECT_EQ(rightColumnAt(0.605), c.necessary ? "opposite support necessary yes" : "");
     }
 }
 
