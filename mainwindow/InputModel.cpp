@@ -496,7 +496,8 @@ void WriteOberflaeche(ProgramState& ps, InputControls& c, const ControlSetHook& 
         return;
     if (!g.step([&] { w.number(&C::Text15, "Text15", s.gKorrekturFaktor); }))
         return;
-    // 11 table entry: each list change runs the pipe-table lookup
+    // 11 table entry: the size and class, set without the pipe-table lookup
+    // (D and wall are the file's)
     if (!g.step([&] {
             if (c.Option6) {
                 w.list(&C::Combo3, "Combo3", s.gNennweite, listcount::Combo3);

@@ -17,12 +17,15 @@
 //     through common/qt/CodeEvents.h (setListIndex, setCheckValue, setOptionValue),
 //     so that a list or check box whose value changes and an option that becomes
 //     selected run their click handlers as a user's change would; for
-//     "cmbConfField_Click(0)" it calls that handler. Whenever a handler ran, the
+//     "cmbConfField_Click(0)" it calls that handler. The nominal size and
+//     pressure class lists are the exception: the window sets them without
+//     their pipe-table lookup, so Text8, Text9 and the state keep the file's
+//     D and wall (the lookup would put the table's in, and show a message and
+//     lower the class for a pair without an entry). Whenever a handler ran, the
 //     window copies its widgets back into the same InputControls, because the
-//     handlers relabel and refill controls and the pipe-table lookup rewrites
-//     Text8 and Text9 (and the state): the later steps read what the controls now
-//     hold (Text10 goes by the element type that Combo2 then shows, the nominal
-//     size lists are set only when Option6 is then selected).
+//     handlers relabel and refill controls: the later steps read what the
+//     controls now hold (Text10 goes by the element type that Combo2 then
+//     shows, the nominal size lists are set only when Option6 is then selected).
 #pragma once
 
 #include "engine/CalculateDriver.h"

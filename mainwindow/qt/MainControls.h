@@ -15,7 +15,8 @@
 // is applied to the window (MainInputPages::applyControls), so that what the
 // handlers of one control write into others is written over by the later rows
 // (the element type before the element boxes, the pipe entry before the
-// nominal size lists, the lists before the pipe boxes). The copy from the
+// nominal size lists, the lists before the pipe boxes; the lists run no
+// pipe-table lookup there). The copy from the
 // widgets (MainInputPages::toControls), the writing's hook
 // (MainInputPages::applyControl) and that load (also where the language
 // switch's MainInputPages::takeOverInputs gives the new window the inputs of

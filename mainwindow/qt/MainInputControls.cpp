@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <charconv>
@@ -189,6 +190,7 @@ void MainInputPages::toControls(InputControls& c) const
 void MainInputPages::applyControls(const InputControls& c, bool fileNamePanel)
 {
     Guard g(kModule, "applyControls", "Private Sub applyControls(c As InputControls, fileNamePanel As Boolean)");
+    const QScopedValueRollback<bool> restoring(restoring_, true);
     for (const MainControl& m : kMainControls)
         if ((fileNamePanel || m.kind() != ControlKind::FileName) && !g.step([&] { writeControl(m, c); }))
             return;
@@ -261,6 +263,7 @@ void MainInputPages::WriteOberflaeche()
     // statements.
     InputControls c;
     toControls(c);
+    const QScopedValueRollback<bool> restoring(restoring_, true);
     morvane::WriteOberflaeche(state_, c, [&](std::string_view name) { applyControl(name, c); });
 }
 

@@ -285,7 +285,9 @@ void MainInputPages::Combo4_Click()
 
 void MainInputPages::normmassLookup()
 {
-    if (!Option6->isChecked())
+    // A restored calculation keeps the D and wall it holds: the lists only
+    // show the size and class it was saved with.
+    if (restoring_ || !Option6->isChecked())
         return;
     const int i = Combo3->currentIndex();
     const int j = Combo4->currentIndex();

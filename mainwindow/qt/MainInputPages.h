@@ -9,7 +9,10 @@
 // Control names are the object names (Text16, Combo9, Option17 ...); captions
 // and tooltips hold resource text ids until LoadResstrings replaces them.
 // Every control change made by code goes through common/qt/CodeEvents.h, so it
-// runs the control's click handler as the user's change would.
+// runs the control's click handler as the user's change would; only while a
+// calculation is restored (WriteOberflaeche, applyControls) do the size and
+// class lists leave the pipe-table lookup out, so that D and wall stay as
+// restored.
 #pragma once
 
 #include "engine/CalculateDriver.h"
@@ -94,7 +97,8 @@ public:
     void ResetOberflaeche();
 
     // The widgets as plain values, and back in the load order (values set by
-    // code, so their click handlers run); both go by the table of
+    // code, so their click handlers run, but for the pipe-table lookup: the
+    // pipe boxes and the state keep their D and wall); both go by the table of
     // mainwindow/qt/MainControls.h.
     // The file name panel is the frame's: it is written only when asked for.
     void toControls(InputControls& c) const;
@@ -110,12 +114,16 @@ public:
     // and the type code rebuilt from them; and every control of the table and
     // every value box of the rows is enabled or greyed, and marked, as its
     // looks() gave them. Texts that come from the string table (labels, list
-    // items) stand in this window's language.
+    // items) stand in this window's language. No pipe-table lookup runs: the
+    // state's D and wall stay as they were.
     void takeOverInputs(const InputControls& kept, const ControlLooks& looks);
     // How the controls of the table and the value boxes of the rows in use
     // look now.
     ControlLooks looks() const;
-    // The state into the controls after a calculation file has been read.
+    // The state into the controls after a calculation file has been read. The
+    // size and class lists take the file's indices without the pipe-table
+    // lookup: D and wall stay the file's, in the state and the boxes, whatever
+    // the lists showed before.
     void WriteOberflaeche();
 
     // Whether every number box that the current inputs use (enabled, and not
@@ -174,7 +182,8 @@ private:
     void buildConfigPage(QWidget* page);
     void buildFrame4(QWidget* form);
     void bindHandlers();
-    // The pipe-table lookup behind Combo3_Click and Combo4_Click.
+    // The pipe-table lookup behind Combo3_Click and Combo4_Click; it does
+    // nothing while a calculation is restored.
     void normmassLookup();
     void setModelControls(const int (&states)[12], bool combo1Open);
     // One row of the control table: its widget into c, and back.
@@ -196,6 +205,9 @@ private:
     std::function<void()> calculate_;
     std::function<void()> solver_;
     const Clock* clock_ = nullptr;
+    // While WriteOberflaeche or applyControls restores a calculation: the size
+    // and class lists then take their indices without the pipe-table lookup.
+    bool restoring_ = false;
 
 public:
     // Page "Medium"

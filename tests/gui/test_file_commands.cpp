@@ -1,11 +1,16 @@
 // The file commands through the real main window: their menu items and toolbar
 // buttons are live, Save writes the window's inputs to the file the dialog
-// names, and Open brings a changed input back and shows the file's name.
+// names, and Open brings a changed input back and shows the file's name; a
+// pipe of the standard table opens to the D and wall its file holds, whatever
+// the window showed before.
 #include "app/CalculationFile.h"
 #include "app/qt/frmMain.h"
 #include "common/qt/CodeEvents.h"
+#include "gui/CalcRig.h"
 #include "gui/TextFits.h"
+#include "mainwindow/qt/ConfigSelectPage.h"
 #include "mainwindow/qt/MainInputPages.h"
+#include "reports/results_window/qt/frmResult.h"
 #include "support/ShellFakes.h"
 
 #include <QAction>
@@ -18,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -85,6 +91,9 @@ private slots:
     void pressureAndTemperatureInOtherUnitsComeBackAsTyped();
     void longPathKeepsTheWindowsWidthAndShowsTheFileName();
     void boxesShowTheirTextFromTheStartAfterOpenAndNew();
+    void tablePipeWithItsOwnDimensionsOpensAsSaved();
+    void tablePipeWithoutStandardValuesOpensAsSaved();
+    void tablePipeOfTheTableOpensWithItsTypeCode();
 };
 
 void TestFileCommands::commandsAreLive()
@@ -507,6 +516,227 @@ void TestFileCommands::pressureAndTemperatureInOtherUnitsComeBackAsTyped()
     }
     QVERIFY(rig.tracer.responder.reports.empty());
     QVERIFY(rig.fakes.messages.shown.empty());
+}
+
+namespace {
+
+// The real window as a user meets it for Calc! (a user name set, the results
+// window's printer faked), with file dialogs answered by the test.
+struct CalcFileRig : CalcRig {
+    CalcFileRig()
+    {
+        std::filesystem::create_directories(fakes.services.programFolder / "calculations");
+        window->setFileDialogs(dialogs);
+    }
+    // The window goes before the dialogs it holds.
+    ~CalcFileRig() { delete window.data(); }
+    CalcFileRig(const CalcFileRig&) = delete;
+    CalcFileRig& operator=(const CalcFileRig&) = delete;
+
+    QAction* action(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
+    std::string calc(const char* name) const
+    {
+        return (fakes.services.programFolder / "calculations" / name).string();
+    }
+    void open(const std::string& file)
+    {
+        dialogs.openAnswer = file;
+        action("mnuFileOpen")->trigger();
+    }
+    void save(const std::string& file)
+    {
+        dialogs.saveAnswer = file;
+        action("mnuFileSaveAs")->trigger();
+    }
+    // Calc!, and the dp the results window then shows (empty without one).
+    QString calcDp()
+    {
+        clickCalc();
+        const frmResult* w = window->resultsWindow()->window();
+        return w != nullptr && w->isVisible() ? w->label("Label85")->text() : QString();
+    }
+    // The pipe from the table: the size and class chosen as the user chooses
+    // them, then, where given, D and wall typed under free entry and the table
+    // selected again (its boxes greyed with the typed values).
+    void choosePipe(int size, int pressureClass, const char* D = nullptr, const char* wall = nullptr)
+    {
+        MainInputPages& p = pages();
+        p.Option6->click();
+        setListIndex(p.Combo3, size);
+        setListIndex(p.Combo4, pressureClass);
+        if (D == nullptr)
+            return;
+        p.Option5->click();
+        p.Text8->setText(QString::fromLatin1(D));
+        p.Text9->setText(QString::fromLatin1(wall));
+        p.Option6->click();
+    }
+
+    ScriptedFileDialogs dialogs;
+};
+
+constexpr int kDN100 = 9, kDN125 = 10, kDN500 = 17;
+constexpr int kPN10 = 1, kPN16 = 2, kPN40 = 4, kPN100 = 6, kPN160 = 7;
+
+}  // namespace
+
+// The water orifice in a pipe of the table (DN100 / PN 16, 107.1 / 3.6 mm)
+// whose boxes kept the free entry's D 110 mm and wall 3 mm: the file opens to
+// 110 / 3 whatever the size and class lists showed before Open, in the state
+// and the boxes, with no message, and Calc! repeats the saved calculation. A
+// size chosen after Open still looks the table up.
+void TestFileCommands::tablePipeWithItsOwnDimensionsOpensAsSaved()
+{
+    CalcFileRig saver;
+    enterOrifice(saver);
+    saver.choosePipe(kDN100, kPN16);
+    QCOMPARE(saver.pages().Text8->text(), QStringLiteral(" 107.1"));
+    saver.choosePipe(kDN100, kPN16, "110", "3");
+    QCOMPARE(saver.pages().Text8->text(), QStringLiteral("110"));
+    QCOMPARE(saver.calcDp(), QStringLiteral("34.1027"));
+    const std::string file = saver.calc("FT-110.mv5");
+    saver.save(file);
+
+    struct Row {
+        const char* before;
+        int size;  // the lists of a fresh window before Open (-1: the saver's window after New)
+        int pressureClass;
+    } rows[] = {
+        {"after New", -1, -1},
+        {"a fresh window on DN100 / PN 16", kDN100, kPN16},
+        {"a fresh window on DN100 / PN 10", kDN100, kPN10},
+        {"a fresh window as built", 0, 0},
+    };
+    for (const Row& r : rows) {
+        std::unique_ptr<CalcFileRig> fresh;
+        if (r.size < 0) {
+            saver.action("mnuFileNew")->trigger();
+        } else {
+            fresh = std::make_unique<CalcFileRig>();
+            if (r.size > 0)
+                fresh->choosePipe(r.size, r.pressureClass);
+        }
+        CalcFileRig& rig = fresh ? *fresh : saver;
+        MainInputPages& p = rig.pages();
+        rig.open(file);
+        QVERIFY2(rig.state.calc.gInnendurchmesser == 110.0, r.before);
+        QVERIFY2(rig.state.calc.gWandstaerke == 3.0, r.before);
+        const QString shows = QString::fromLatin1(r.before) + ": " + p.Text8->text() + " / " + p.Text9->text();
+        QVERIFY2(p.Text8->text() == QStringLiteral(" 110") && p.Text9->text() == QStringLiteral(" 3"), qPrintable(shows));
+        QVERIFY2(p.Option6->isChecked() && !p.Text8->isEnabled() && !p.Text9->isEnabled(), r.before);
+        QVERIFY2(p.Combo3->currentIndex() == kDN100 && p.Combo4->currentIndex() == kPN16, r.before);
+        QVERIFY2(rig.fakes.messages.shown.empty(), r.before);
+        QVERIFY2(rig.calcDp() == QStringLiteral("34.1027"), r.before);
+        QVERIFY2(rig.tracer.responder.reports.empty(), r.before);
+    }
+
+    // A size and a class chosen after Open look the table up as before.
+    MainInputPages& p = saver.pages();
+    setListIndex(p.Combo3, kDN125);
+    QCOMPARE(p.Text8->text(), QStringLiteral(" 131.7"));
+    QCOMPARE(p.Text9->text(), QStringLiteral(" 4"));
+    QCOMPARE(saver.state.calc.gInnendurchmesser, 131.7);
+    setListIndex(p.Combo4, kPN160);
+    QCOMPARE(p.Text8->text(), QStringLiteral(" 119.7"));
+    QCOMPARE(saver.state.calc.gWandstaerke, 10.0);
+}
+
+// A pipe of the table whose size has no entry for the class (DN500 / PN 100,
+// only from an edited or another program's file) opens with no message and
+// keeps its class, D and wall, wherever the lists stood; saved again
+// unchanged, the file is the same byte for byte.
+void TestFileCommands::tablePipeWithoutStandardValuesOpensAsSaved()
+{
+    CalcFileRig saver;
+    enterOrifice(saver);
+    saver.choosePipe(kDN500, kPN40, "470", "20");
+    const std::string saved = saver.calc("DN500.mv5");
+    saver.save(saved);
+    // The pressure class is the file's 116th line.
+    const std::string file = saver.calc("DN500-PN100.mv5");
+    std::ofstream(file, std::ios::binary) << withLine(fileBytes(saved), 116, "6");
+    const std::string bytes = fileBytes(file);
+    QVERIFY(bytes != fileBytes(saved));
+
+    for (const bool fresh : {false, true}) {
+        std::unique_ptr<CalcFileRig> other;
+        if (fresh)
+            other = std::make_unique<CalcFileRig>();
+        else
+            saver.action("mnuFileNew")->trigger();
+        CalcFileRig& rig = fresh ? *other : saver;
+        MainInputPages& p = rig.pages();
+        rig.open(file);
+        QVERIFY(rig.fakes.messages.shown.empty());
+        QCOMPARE(p.Combo3->currentIndex(), kDN500);
+        QCOMPARE(p.Combo4->currentIndex(), kPN100);
+        QCOMPARE(p.Text8->text(), QStringLiteral(" 470"));
+        QCOMPARE(p.Text9->text(), QStringLiteral(" 20"));
+        QCOMPARE(rig.state.calc.gInnendurchmesser, 470.0);
+        QCOMPARE(rig.state.calc.gWandstaerke, 20.0);
+        QCOMPARE(rig.state.calc.gDruckstufe, Integer{kPN100});
+        rig.action("mnuFileSave")->trigger();
+        QVERIFY(fileBytes(file) == bytes);
+        QVERIFY(rig.tracer.responder.reports.empty());
+    }
+}
+
+// A pipe with the table's values for its size and class, in an averaging
+// probe whose type code holds the pipe's D and wall: the file opens to every
+// input as it was saved, the type code included, after New and in a fresh
+// window.
+void TestFileCommands::tablePipeOfTheTableOpensWithItsTypeCode()
+{
+    CalcFileRig saver;
+    QVERIFY(saver.takeShippedDatabase());
+    enterOrifice(saver);
+    MainInputPages& s = saver.pages();
+    auto pick = [](QComboBox* list, int k) {
+        list->setCurrentIndex(k);
+        emit list->activated(k);
+    };
+    pick(s.Combo2, 3);  // RQ25
+    saver.choosePipe(kDN100, kPN160);
+    // The code takes D and wall from the pipe data (the second and third rows).
+    const int choices[] = {1, 23, 3, 2, 4, 2, 1, 2, 2, 2, 2};
+    for (int row = 0; row < 11; ++row)
+        pick(s.configPage()->cmbConfField(row), choices[row]);
+    for (const auto& [row, value] : {std::pair{7, "1.5"}, {8, "-20"}, {9, "50"}})
+        s.configPage()->txtValueEntry(row)->setText(QString::fromLatin1(value));
+    pick(s.configPage()->cmbConfField(0), choices[0]);
+    QVERIFY2(s.txtCodeDisplay->text().contains(QStringLiteral("D98.3")), qPrintable(s.txtCodeDisplay->text()));
+    QVERIFY2(s.txtCodeDisplay->text().contains(QStringLiteral("S8")), qPrintable(s.txtCodeDisplay->text()));
+    InputControls before;
+    s.toControls(before);
+    const std::string file = saver.calc("RQ25.mv5");
+    saver.save(file);
+
+    std::optional<InputControls> afterNew;
+    for (const bool fresh : {false, true}) {
+        std::unique_ptr<CalcFileRig> other;
+        if (fresh) {
+            other = std::make_unique<CalcFileRig>();
+            QVERIFY(other->takeShippedDatabase());
+        } else {
+            saver.action("mnuFileNew")->trigger();
+        }
+        CalcFileRig& rig = fresh ? *other : saver;
+        rig.open(file);
+        InputControls after;
+        rig.pages().toControls(after);
+        QCOMPARE(after.txtCodeDisplay, before.txtCodeDisplay);
+        QCOMPARE(after.Combo3, before.Combo3);
+        QCOMPARE(after.Combo4, before.Combo4);
+        QCOMPARE(after.Text8, std::string(" 98.3"));
+        QCOMPARE(after.Text9, std::string(" 8"));
+        // Every input alike, whatever the window showed before Open.
+        if (afterNew)
+            QVERIFY(after == *afterNew);
+        afterNew = after;
+        QCOMPARE(rig.state.calc.gInnendurchmesser, 98.3);
+        QVERIFY(rig.fakes.messages.shown.empty());
+        QVERIFY(rig.tracer.responder.reports.empty());
+    }
 }
 
 QTEST_MAIN(TestFileCommands)

@@ -120,6 +120,8 @@ private slots:
     void switchRebuildsTheWindow();
     void switchKeepsTheWork_data();
     void switchKeepsTheWork();
+    void switchKeepsAPipeOfTheTableAsItStood_data();
+    void switchKeepsAPipeOfTheTableAsItStood();
     void currentLanguageDoesNothing_data();
     void currentLanguageDoesNothing();
     void unwritableLangSetSwitchesForThisRunOnly();
@@ -314,6 +316,58 @@ void TestLanguageSwitch::switchKeepsTheWork()
             QVERIFY(rig.main()->grab().save(QDir(folder).filePath(name + QStringLiteral("_page%1.png").arg(page))));
         }
     }
+}
+
+void TestLanguageSwitch::switchKeepsAPipeOfTheTableAsItStood_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("pressureClass");
+    QTest::addColumn<double>("D");
+    QTest::addColumn<double>("wall");
+    // DN100 / PN 16 (the table's 107.1 / 3.6) with the free entry's D and wall.
+    QTest::newRow("DN100 PN 16, own D and wall") << 9 << 2 << 110.0 << 3.0;
+    // DN500 has no PN 100 entry: only an edited or another program's file holds it.
+    QTest::newRow("DN500 PN 100, no standard values") << 17 << 6 << 470.0 << 20.0;
+}
+
+// A file's pipe of the table, as Open wrote it into the window, goes over
+// into the new window as it stood: no table values, no message, the class,
+// D and wall of the state and the boxes kept.
+void TestLanguageSwitch::switchKeepsAPipeOfTheTableAsItStood()
+{
+    QFETCH(int, size);
+    QFETCH(int, pressureClass);
+    QFETCH(double, D);
+    QFETCH(double, wall);
+    ShellRig rig;
+    rig.writeLangSet("0\r\n");
+    rig.fakes.settings.setValue("morvane7.0", "Startup", "UserName", "Erika");
+    rig.shell.Main();
+    MainInputPages& p = *rig.main()->inputPages();
+    p.ReadOberflaeche(ReadingFor::Calculation);
+    CalculationState& s = rig.state.calc;
+    s.gRohrmassFrei = False;
+    s.gRohrmassNorm = True;
+    s.gNennweite = static_cast<Integer>(size);
+    s.gDruckstufe = static_cast<Integer>(pressureClass);
+    s.gInnendurchmesser = D;
+    s.gWandstaerke = wall;
+    p.WriteOberflaeche();
+    QCOMPARE(p.Combo4->currentIndex(), pressureClass);
+    const QStringList old = controlValues(rig.main());
+
+    rig.action("mnuEnglish")->trigger();
+    ShellRig::settle();
+
+    const QStringList now = controlValues(rig.main());
+    for (qsizetype i = 0; i < std::min(old.size(), now.size()); ++i)
+        QCOMPARE(now[i], old[i]);
+    QCOMPARE(now.size(), old.size());
+    QCOMPARE(s.gInnendurchmesser, D);
+    QCOMPARE(s.gWandstaerke, wall);
+    QCOMPARE(rig.main()->inputPages()->Combo4->currentIndex(), pressureClass);
+    QVERIFY(rig.fakes.messages.shown.empty());
+    QVERIFY(rig.tracer.responder.reports.empty());
 }
 
 void TestLanguageSwitch::currentLanguageDoesNothing_data()

@@ -712,8 +712,6 @@ struct StateLink {
 #define DOC(f) [](ProgramState& s, const InputControls&) -> StateField { return &s.doc.f; }
 constexpr auto kNoField = [](ProgramState&, const InputControls&) -> StateField { return {}; };
 constexpr auto kTableEntry = [](const InputControls& put) { return put.Option6; };
-// With table entry the writing's lookup puts the table's pipe into the boxes.
-constexpr auto kFreeEntry = [](const InputControls& put) { return !put.Option6; };
 constexpr auto kProbeOfOtherMake = [](const InputControls& put) { return put.Combo2 == 8; };
 
 const StateLink kStateLinks[] = {
@@ -748,9 +746,9 @@ const StateLink kStateLinks[] = {
      }},
     {"Text11", CALC(gSondenbreite), Via::Read, kProbeOfOtherMake},
     {"Text15", CALC(gKorrekturFaktor)},
-    {"Text8", CALC(gInnendurchmesser), Via::Read, kFreeEntry},
+    {"Text8", CALC(gInnendurchmesser)},
     {"Text22", CALC(gInnenmassB)},
-    {"Text9", CALC(gWandstaerke), Via::Read, kFreeEntry},
+    {"Text9", CALC(gWandstaerke)},
     {"Text16", CALC(gDruck), Via::Pressure},
     {"Combo9", CALC(gDruckEinheit)},
     {"Text17", CALC(gTemperatur), Via::Temperature},
@@ -1105,6 +1103,8 @@ void TestMainInputPages::writeAndReadThroughTheInputModel()
     s.gRohrmassNorm = True;
     s.gNennweite = 9;    // DN100
     s.gDruckstufe = 7;   // PN 160
+    s.gInnendurchmesser = 98.3;  // the table's pipe for them
+    s.gWandstaerke = 8.0;
     s.gMehrereBetriebspunkte = 1;
     s.gDurchflussEinheit = 3;
     rig.state.doc.gBemerkungen = "Notiz";
@@ -1119,6 +1119,7 @@ void TestMainInputPages::writeAndReadThroughTheInputModel()
     QCOMPARE(p.Combo3->currentIndex(), 9);
     QCOMPARE(p.Combo4->currentIndex(), 7);
     QCOMPARE(p.Text8->text(), QStringLiteral(" 98.3"));
+    QCOMPARE(p.Text9->text(), QStringLiteral(" 8"));
     QVERIFY(open(p.Text19));
     QCOMPARE(p.Label41->text(), QStringLiteral("kg/h"));
     QCOMPARE(p.Text12->toPlainText(), QStringLiteral("Notiz"));

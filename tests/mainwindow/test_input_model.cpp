@@ -719,7 +719,8 @@ TEST(WriteOberflaeche, KnownDpOfTheFileShowsInMbarAndReadsBackInKPa)
     EXPECT_DOUBLE_EQ(ps.calc.gDifferenzdruckSoll, 0.5);
 }
 
-// The hook sees every assignment in order; a window runs the handlers there.
+// The hook sees every assignment in order; a window runs the handlers there
+// (the size lists without their pipe-table lookup).
 TEST(WriteOberflaeche, HookRunsInTheOrderThatTheHandlersNeed)
 {
     TestTracer t;
@@ -727,19 +728,10 @@ TEST(WriteOberflaeche, HookRunsInTheOrderThatTheHandlersNeed)
     ps.calc.gRohrmassFrei = False;
     ps.calc.gRohrmassNorm = True;
     ps.calc.gNennweite = 16;  // DN400
-    ps.calc.gDruckstufe = 5;  // PN 40
+    ps.calc.gDruckstufe = 5;  // PN 64: the table's 378.0 / 14.2
     InputControls c = resetWindow();
     std::vector<std::string> seen;
-    // Stands for the pipe-table lookup that the size lists run.
-    const ControlSetHook hook = [&](std::string_view name) {
-        seen.emplace_back(name);
-        if (name == "Combo4") {
-            ps.calc.gInnendurchmesser = 384.4;
-            ps.calc.gWandstaerke = 11;
-            c.Text8 = strForm(384.4);
-            c.Text9 = strForm(11);
-        }
-    };
+    const ControlSetHook hook = [&](std::string_view name) { seen.emplace_back(name); };
     WriteOberflaeche(ps, c, hook);
     const auto at = [&](const char* name) {
         return std::find(seen.begin(), seen.end(), name) - seen.begin();
@@ -751,8 +743,9 @@ TEST(WriteOberflaeche, HookRunsInTheOrderThatTheHandlersNeed)
     EXPECT_LT(at("Text18"), at("Combo8")) << "the unit lists come after the boxes";
     EXPECT_EQ(c.Combo3, 16);
     EXPECT_EQ(c.Combo4, 5);
-    EXPECT_EQ(c.Text8, " 384.4") << "the lookup's value, not the file's";
-    EXPECT_EQ(c.Text9, " 11");
+    EXPECT_EQ(c.Text8, " 102.3") << "the file's value, not the table's";
+    EXPECT_EQ(c.Text9, " 3.6");
+    EXPECT_EQ(ps.calc.gInnendurchmesser, 102.3);
     EXPECT_EQ(seen.end(), std::find(seen.begin(), seen.end(), "cmbConfField_Click(0)"))
         << "no saved configuration: no rebuild";
 
