@@ -55,9 +55,9 @@ bool ErrorDisplayArea::eventFilter(QObject* watched, QEvent* event)
         return false;
     // Only the blank ground under the area answers: a control there, greyed or
     // not, keeps its double-click. The control is the widget that Qt's
-    // hit-testing picks, not the one watched here: a control that ignores the
-    // double-click (a check box that of the right button) passes it on to the
-    // ground that holds it.
+    // hit-testing picks, not the one watched here: a control that ignores a
+    // double-click (a check box ignores the right button's) passes it on to
+    // the ground that holds it.
     if (isPartOfControl(window()->childAt(window()->mapFromGlobal(global))))
         return false;
     emit doubleClicked();
