@@ -5,7 +5,6 @@
 #include "platform/RuntimeNumbers.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -54,17 +53,9 @@ TypedNumber typedNumber(std::string_view text)
     }
     if (!digits)
         return {0.0, false};
-    // from_chars ignores the locale (strtod would take a German comma as the
-    // decimal separator under the user's locale and read "1.5" as 1);
-    // readDouble tells a magnitude too large from one too small, which
-    // from_chars reports alike.
-    const bool negative = number[0] == '-';
-    const std::size_t start = number[0] == '-' || number[0] == '+' ? 1 : 0;
-    double value = 0;
-    const std::from_chars_result r = readDouble(number.data() + start, number.data() + number.size(), value);
-    if (r.ec == std::errc::result_out_of_range && std::isinf(value))
-        return {std::nullopt, negative};
-    return {negative ? -value : value, negative};
+    // The point is the decimal separator whatever the locale; a magnitude too
+    // large for a double gives nothing.
+    return {runtimeValInRange(number), number[0] == '-'};
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include "platform/RuntimeNumbers.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <optional>
 
 namespace morvane {
@@ -70,23 +68,6 @@ std::string_view leadingNumberText(std::string_view s)
     return digit ? s.substr(0, i) : std::string_view();
 }
 
-// The magnitude of a number of that form (its minus sign is not looked at);
-// nothing when it lies beyond the range of a double. from_chars ignores the
-// locale: the point is always the decimal separator; readDouble tells a
-// magnitude too large from one too small, which from_chars reports alike.
-std::optional<double> magnitudeOf(std::string_view number)
-{
-    const char* first = number.data();
-    const char* last = number.data() + number.size();
-    if (first != last && *first == '-')
-        ++first;
-    double value = 0.0;
-    const std::from_chars_result r = readDouble(first, last, value);
-    if (r.ec == std::errc::result_out_of_range && std::isinf(value))
-        return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 double leadingNumber(std::string_view s)
@@ -94,8 +75,10 @@ double leadingNumber(std::string_view s)
     const std::string_view number = leadingNumberText(s);
     if (number.empty())
         return 0.0;
-    const double value = magnitudeOf(number).value_or(0.0);
-    return number[0] == '-' ? -value : value;
+    // A magnitude too large for a double reads as a zero of its sign, never as
+    // an infinity.
+    const std::optional<double> value = runtimeValInRange(number);
+    return value ? *value : (number[0] == '-' ? -0.0 : 0.0);
 }
 
 bool holdsNumber(std::string text)
@@ -118,7 +101,7 @@ bool isNumberTooLarge(std::string text)
     std::erase(text, ' ');
     std::replace(text.begin(), text.end(), ',', '.');
     const std::string_view number = leadingNumberText(text);
-    return !number.empty() && number.size() == text.size() && !magnitudeOf(number);
+    return !number.empty() && number.size() == text.size() && !runtimeValInRange(number);
 }
 
 std::string quotedBoxText(std::string_view text)
