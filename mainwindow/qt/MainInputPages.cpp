@@ -532,9 +532,10 @@ void MainInputPages::ResetOberflaeche()
         !run([&] { Text9->clear(); }) || !run([&] { setCheckValue(Check2, 0); }) || !run([&] { Text10->clear(); }) ||
         !run([&] { Text11->clear(); }) || !run([&] { setText(Text15, "1,0000"); }))
         return;
-    // 6. the lists first: with Option6 still selected they look up DN10.
-    if (!run([&] { setListIndex(Combo3, 0); }) || !run([&] { setListIndex(Combo4, 0); }) ||
-        !run([&] { setOptionValue(Option5, true); }) || !run([&] { setOptionValue(Option6, false); }))
+    // 6. free entry first, then the lists: set back under the table option
+    // they would look up DN10 and fill the boxes just emptied.
+    if (!run([&] { setOptionValue(Option5, true); }) || !run([&] { setOptionValue(Option6, false); }) ||
+        !run([&] { setListIndex(Combo3, 0); }) || !run([&] { setListIndex(Combo4, 0); }))
         return;
     // 7. the flow page.
     if (!run([&] { Text16->clear(); }) || !run([&] { setListIndex(Combo9, 0); }) || !run([&] { Text17->clear(); }) ||

@@ -94,6 +94,9 @@ public:
     bool fillLists(Guard& formLoad);
 
     // Every input back to its default, with the events its changes cause.
+    // Free entry is selected before the size and class lists go back, so no
+    // pipe-table lookup runs: the D and wall boxes stay empty and the state's
+    // D and wall as they were, whatever the entry before.
     void ResetOberflaeche();
 
     // The widgets as plain values, and back in the load order (values set by

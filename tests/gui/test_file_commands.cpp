@@ -5,6 +5,7 @@
 // the window showed before.
 #include "app/CalculationFile.h"
 #include "app/qt/frmMain.h"
+#include "common/ResourceTexts.h"
 #include "common/qt/CodeEvents.h"
 #include "gui/CalcRig.h"
 #include "gui/TextFits.h"
@@ -94,6 +95,7 @@ private slots:
     void tablePipeWithItsOwnDimensionsOpensAsSaved();
     void tablePipeWithoutStandardValuesOpensAsSaved();
     void tablePipeOfTheTableOpensWithItsTypeCode();
+    void newAndCloseLeaveNoPipe();
 };
 
 void TestFileCommands::commandsAreLive()
@@ -736,6 +738,47 @@ void TestFileCommands::tablePipeOfTheTableOpensWithItsTypeCode()
         QCOMPARE(rig.state.calc.gInnendurchmesser, 98.3);
         QVERIFY(rig.fakes.messages.shown.empty());
         QVERIFY(rig.tracer.responder.reports.empty());
+    }
+}
+
+// New and Close give the pipe boxes of a start, whatever the entry option and
+// sizes before: empty, the state's D and wall not written, and a Calc! then
+// says that the pipe is not defined, as after any other New.
+void TestFileCommands::newAndCloseLeaveNoPipe()
+{
+    const struct {
+        const char* name;
+        int size;  // -1: free entry, D 100 and wall 5 typed
+        int pressureClass;
+    } pipes[] = {
+        {"table DN100 / PN 16", kDN100, kPN16},
+        {"table DN10 / PN 6", 0, 0},
+        {"free entry", -1, 0},
+    };
+    for (const char* command : {"mnuFileNew", "mnuFileClose"}) {
+        for (const auto& pipe : pipes) {
+            const QString name = QString::fromLatin1(command) + ", " + QString::fromLatin1(pipe.name);
+            CalcFileRig rig;
+            MainInputPages& p = rig.pages();
+            enterOrifice(rig);
+            if (pipe.size >= 0)
+                rig.choosePipe(pipe.size, pipe.pressureClass);
+            else
+                p.Text9->setText(QStringLiteral("5"));
+            const double D = rig.state.calc.gInnendurchmesser;
+            const double wall = rig.state.calc.gWandstaerke;
+            rig.action(command)->trigger();
+            QVERIFY2(p.Text8->text().isEmpty() && p.Text9->text().isEmpty(), qPrintable(name));
+            QVERIFY2(p.Option5->isChecked() && p.Text8->isEnabled(), qPrintable(name));
+            QVERIFY2(p.Combo3->currentIndex() == 0 && p.Combo4->currentIndex() == 0, qPrintable(name));
+            QVERIFY2(rig.state.calc.gInnendurchmesser == D && rig.state.calc.gWandstaerke == wall, qPrintable(name));
+            QVERIFY2(rig.fakes.messages.shown.empty(), qPrintable(name));
+            rig.clickCalc();
+            QVERIFY2(rig.state.ui.gFehlertext.find(resText(1304, 0)) != std::string::npos,
+                     rig.state.ui.gFehlertext.c_str());
+            QVERIFY2(rig.state.calc.gInnendurchmesser == 0.0, qPrintable(name));
+            QVERIFY2(rig.tracer.responder.reports.empty(), qPrintable(name));
+        }
     }
 }
 

@@ -108,7 +108,7 @@ private slots:
     void designStates();
     void resetDefaults();
     void resetKeepsRemarksAndUntouchedOptions();
-    void resetWithTableEntryLooksUpDN10();
+    void resetEmptiesThePipeBoxesWhateverTheEntry();
     void modelHandlers_data();
     void modelHandlers();
     void modelCaptionsOnlyFromOption2AndOption4();
@@ -246,22 +246,60 @@ void TestMainInputPages::resetKeepsRemarksAndUntouchedOptions()
     QVERIFY(greyed(p.Text19) && greyed(p.Text37) && !p.Command3->isEnabled());
 }
 
-void TestMainInputPages::resetWithTableEntryLooksUpDN10()
+// The reset gives the pipe boxes of a start whatever the entry option and the
+// sizes before: free entry is selected before the lists go back, so no
+// lookup fills the boxes, shows a message or writes the state's D and wall.
+void TestMainInputPages::resetEmptiesThePipeBoxesWhateverTheEntry()
 {
-    PagesRig rig;
-    rig.load();
-    MainInputPages& p = *rig.pages;
-    setOptionValue(p.Option6, true);
-    setListIndex(p.Combo3, 9);   // DN100
-    setListIndex(p.Combo4, 7);   // PN 160
-    QCOMPARE(p.Text8->text(), QStringLiteral(" 98.3"));
-    p.ResetOberflaeche();
-    // The lists go back while Option6 is still selected: DN10 PN 6 is looked up.
-    QCOMPARE(p.Text8->text(), QStringLiteral(" 13.6"));
-    QCOMPARE(p.Text9->text(), QStringLiteral(" 1.8"));
-    QCOMPARE(rig.state.calc.gInnendurchmesser, 13.6);
-    QCOMPARE(rig.state.calc.gWandstaerke, 1.8);
-    QVERIFY(p.Option5->isChecked() && open(p.Text8));
+    const struct {
+        const char* name;
+        bool table;
+        int size;
+        int pressureClass;
+        const char* D;  // typed under free entry
+        const char* wall;
+    } cases[] = {
+        {"table DN100 / PN 16", true, 9, 2, nullptr, nullptr},
+        {"table DN100 / PN 160", true, 9, 7, nullptr, nullptr},
+        {"table DN10 / PN 6", true, 0, 0, nullptr, nullptr},
+        {"free entry", false, 0, 0, "300", "5"},
+        {"free entry, the lists on DN100 / PN 16", false, 9, 2, "300", "5"},
+    };
+    for (const auto& c : cases) {
+        PagesRig rig;
+        rig.load();
+        MainInputPages& p = *rig.pages;
+        const double startD = rig.state.calc.gInnendurchmesser;
+        const double startWall = rig.state.calc.gWandstaerke;
+        if (c.table) {
+            setOptionValue(p.Option6, true);
+            setListIndex(p.Combo3, c.size);
+            setListIndex(p.Combo4, c.pressureClass);
+        } else {
+            setListIndex(p.Combo3, c.size);
+            setListIndex(p.Combo4, c.pressureClass);
+            p.Text8->setText(QString::fromLatin1(c.D));
+            p.Text9->setText(QString::fromLatin1(c.wall));
+        }
+        const double beforeD = rig.state.calc.gInnendurchmesser;
+        const double beforeWall = rig.state.calc.gWandstaerke;
+        rig.messages.shown.clear();
+        p.ResetOberflaeche();
+        QVERIFY2(p.Text8->text().isEmpty() && p.Text9->text().isEmpty(), c.name);
+        QVERIFY2(p.Option5->isChecked() && open(p.Text8) && open(p.Text9), c.name);
+        QVERIFY2(p.Combo3->currentIndex() == 0 && p.Combo4->currentIndex() == 0 && !p.Combo3->isEnabled(), c.name);
+        // The reset writes no state field: D and wall stay those of the start
+        // or of the user's own lookup before it, never DN10's.
+        QVERIFY2(rig.state.calc.gInnendurchmesser == beforeD && rig.state.calc.gWandstaerke == beforeWall, c.name);
+        if (!c.table || c.size == 0)
+            QVERIFY2(beforeD == startD && beforeWall == startWall, c.name);
+        QVERIFY2(rig.messages.shown.empty(), c.name);
+        // The table looked up by the user afterwards as before.
+        setOptionValue(p.Option6, true);
+        setListIndex(p.Combo3, 10);
+        QVERIFY2(p.Text8->text() == QStringLiteral(" 131.7") && p.Text9->text() == QStringLiteral(" 4"), c.name);
+        QVERIFY2(rig.state.calc.gInnendurchmesser == 131.7, c.name);
+    }
 }
 
 void TestMainInputPages::modelHandlers_data()
