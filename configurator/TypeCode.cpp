@@ -151,11 +151,15 @@ TypeCode assembleTypeCode(std::span<const ConfigField> fields, std::span<const i
                 value = regionalNumber(f.EditFactor, decimalSeparator);
             else if (f.Type == "CombiAdd" || f.Type == "CombiMulti")
                 value = computedSegment(f, typed(typedText, i));
-            else if (f.Type == "dpelementInnendurchmesserA")
-                value = plainNumber(pipe.gInnendurchmesser);
-            else if (f.Type == "dpelementWandstaerkeRohrleitung")
-                value = plainNumber(pipe.gWandstaerke);
-            else
+            else if (f.Type == "dpelementInnendurchmesserA" || f.Type == "dpelementWandstaerkeRohrleitung") {
+                const bool diameter = f.Type == "dpelementInnendurchmesserA";
+                // A box the commands would refuse, or one without a positive
+                // number, gives no number: never a D0 in a complete code.
+                if (diameter ? pipe.innendurchmesserUsable : pipe.wandstaerkeUsable)
+                    value = plainNumber(diameter ? pipe.gInnendurchmesser : pipe.gWandstaerke);
+                else
+                    r.complete = false;
+            } else
                 known = false;
             if ((f.Type == "Value" || f.Type == "CombiAdd" || f.Type == "CombiMulti") &&
                 (entryFault(f, typed(typedText, i), rules).any() || !computedValue(f, typed(typedText, i))))

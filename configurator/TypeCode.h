@@ -7,15 +7,18 @@
 //   "Constant"    Prefix, EditFactor with the user's decimal separator, Suffix
 //   "CombiAdd"    Prefix, plainNumber(typed value + EditFactor), Suffix
 //   "CombiMulti"  Prefix, plainNumber(typed value * EditFactor), Suffix
-//   "dpelementInnendurchmesserA"       Prefix, plainNumber(gInnendurchmesser), Suffix
-//   "dpelementWandstaerkeRohrleitung"  Prefix, plainNumber(gWandstaerke), Suffix
+//   "dpelementInnendurchmesserA"       Prefix, plainNumber(pipe D), Suffix
+//   "dpelementWandstaerkeRohrleitung"  Prefix, plainNumber(pipe wall), Suffix
 //   any other text: no segment and no blank.
+// A pipe value that is not usable (PipeValues) stands as Prefix and Suffix
+// alone, never as a 0.
 // A typed number too large for a double stands in a "CombiAdd" or "CombiMulti"
 // segment as typed, and so does one whose sum or product is: no value can be
 // computed from it.
-// The code is complete when no mandatory field stands on its caption entry and no
+// The code is complete when no mandatory field stands on its caption entry, no
 // typed value ("Value", "CombiAdd", "CombiMulti") is refused by the entry checks
-// in force (entryFault); an empty configuration (no model loaded, no rows, or a
+// in force (entryFault) and no pipe segment in the code lacks a usable value; an
+// empty configuration (no model loaded, no rows, or a
 // row without a selection) gives an empty, incomplete code.
 #pragma once
 
@@ -31,10 +34,15 @@
 
 namespace morvane {
 
-// The two pipe values of the calculation state a segment may show (mm).
+// The two pipe values a segment may show (mm): the main window's D and wall
+// boxes as the next Calc! reads them, and whether each is usable there (its box
+// holds one positive number the commands accept). An unusable value is shown by
+// no number and leaves a code that holds its segment incomplete.
 struct PipeValues {
     double gInnendurchmesser = 0;
     double gWandstaerke = 0;
+    bool innendurchmesserUsable = true;
+    bool wandstaerkeUsable = true;
 };
 
 struct TypeCode {

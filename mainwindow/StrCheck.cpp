@@ -142,4 +142,20 @@ double readNumber(std::string text)
     return leadingNumber(text);
 }
 
+std::optional<double> positiveBoxNumber(std::string text, bool thousandsCommaRefused)
+{
+    if (!isOneNumber(text) || isNumberTooLarge(text) || (thousandsCommaRefused && hasThousandsComma(text)))
+        return std::nullopt;
+    // One number: its blanks dropped and its comma a point, it is what
+    // readNumber reads, without str_check's limit on a box's length.
+    std::erase(text, ' ');
+    std::replace(text.begin(), text.end(), ',', '.');
+    if (leadingNumberText(text).empty())
+        return std::nullopt;
+    const double value = leadingNumber(text);
+    if (!(value > 0))
+        return std::nullopt;
+    return value;
+}
+
 }  // namespace morvane

@@ -2,6 +2,7 @@
 // of its leading number.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,5 +63,15 @@ std::string quotedBoxText(std::string_view text);
 // ("1,000" as 1). The program's own texts never have this form: what it
 // writes into a box has a point (strForm) or four decimals ("1,0000").
 bool hasThousandsComma(std::string_view text);
+
+// What a box that must hold a positive number (the pipe's D and wall) gives
+// where no command stands behind it, such as the type code: its reading, as
+// readNumber reads it, when the box holds one number (isOneNumber) that a
+// double can hold (isNumberTooLarge), above 0, and with
+// `thousandsCommaRefused` (the English window) without a thousands comma
+// (hasThousandsComma); nothing for an empty box and for every text the check
+// before the commands refuses. A text of any length is judged, with no
+// run-time error.
+std::optional<double> positiveBoxNumber(std::string text, bool thousandsCommaRefused);
 
 }  // namespace morvane

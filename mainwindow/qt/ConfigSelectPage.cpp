@@ -346,7 +346,7 @@ void ConfigSelectPage::cmbConfField_Click(int Index)
     if (!g.step([&] {
             const TypeCode code = assembleTypeCode(
                 std::span<const ConfigField>(z.gConfFelder).first(static_cast<std::size_t>(n)), listIndex, typed,
-                PipeValues{state_.calc.gInnendurchmesser, state_.calc.gWandstaerke},
+                pipeBoxes_ ? pipeBoxes_() : PipeValues{0, 0, false, false},
                 QLocale().decimalPoint().at(0).toLatin1(), entryRules(z));
             txtCodeDisplay->setText(QString::fromStdString(code.code));
             colourCode(code.complete);

@@ -19,6 +19,7 @@
 // tracer as the main window's procedure of that name.
 #pragma once
 
+#include "configurator/TypeCode.h"
 #include "engine/ProgramState.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
@@ -27,6 +28,7 @@
 #include <QObject>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +74,11 @@ public:
     // the current language with the row events muted, builds the rows, the type
     // information and description, then assembles the code once.
     void loadModel(const std::string& model);
+
+    // Where the code's pipe segments take the pipe's D and wall from: the main
+    // window's boxes as the next Calc! reads them. Until it is set, neither is
+    // usable.
+    void setPipeBoxes(std::function<PipeValues()> read) { pipeBoxes_ = std::move(read); }
 
     // Handlers.
     void cmbConfField_Click(int Index);
@@ -143,6 +150,7 @@ private:
     MessageBoxSink& messages_;
     ValueEntryBinding* valueEntry_ = nullptr;  // a child of the page
     std::optional<ConfiguratorServices> services_;
+    std::function<PipeValues()> pipeBoxes_;
     std::vector<Row> rows_;
     bool restoreRejected_ = false;
     bool codeComplete_ = false;  // the code box is green

@@ -8,6 +8,7 @@
 #include "common/qt/LoadResstrings.h"
 #include "engine/TypeKey.h"
 #include "mainwindow/PipeDimensionTable.h"
+#include "mainwindow/StrCheck.h"
 #include "mainwindow/qt/ConfigSelectPage.h"
 #include "platform/NumberText.h"
 #include "tracing/Guard.h"
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 
 #include <initializer_list>
+#include <optional>
 
 namespace morvane {
 
@@ -306,6 +308,33 @@ void MainInputPages::normmassLookup()
     setText(Text9, strForm(pipe.gWandstaerke));
     if (confFieldClick_)
         confFieldClick_(0);
+}
+
+void MainInputPages::Text8_Change()
+{
+    Guard g(kModule, "Text8_Change", "Private Sub Text8_Change()");
+    g.step([&] {
+        if (confFieldClick_)
+            confFieldClick_(0);
+    });
+}
+
+void MainInputPages::Text9_Change()
+{
+    Guard g(kModule, "Text9_Change", "Private Sub Text9_Change()");
+    g.step([&] {
+        if (confFieldClick_)
+            confFieldClick_(0);
+    });
+}
+
+PipeValues MainInputPages::pipeBoxes() const
+{
+    // The English window refuses a thousands comma, as the commands do.
+    const bool english = state_.ui.gSprachOffset != OffsetGerman;
+    const std::optional<double> d = positiveBoxNumber(Text8->text().toStdString(), english);
+    const std::optional<double> wall = positiveBoxNumber(Text9->text().toStdString(), english);
+    return {d.value_or(0), wall.value_or(0), d.has_value(), wall.has_value()};
 }
 
 }  // namespace morvane

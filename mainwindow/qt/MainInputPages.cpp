@@ -440,6 +440,9 @@ void MainInputPages::bindHandlers()
     onClick(Combo3, [this] { Combo3_Click(); });
     onClick(Combo4, [this] { Combo4_Click(); });
     onClick(Combo8, [this] { Combo8_Click(); });
+    connect(Text8, &QLineEdit::textChanged, this, [this] { Text8_Change(); });
+    connect(Text9, &QLineEdit::textChanged, this, [this] { Text9_Change(); });
+    configPage_->setPipeBoxes([this] { return pipeBoxes(); });
     connect(Command1_, &QPushButton::clicked, this, [this] {
         // A value the configurator does not take is reported before the run.
         configPage_->leaveValueBox();

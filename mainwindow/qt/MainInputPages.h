@@ -15,6 +15,7 @@
 // restored.
 #pragma once
 
+#include "configurator/TypeCode.h"
 #include "engine/CalculateDriver.h"
 #include "engine/ProgramState.h"
 #include "mainwindow/InputControls.h"
@@ -171,6 +172,10 @@ public:
     void Combo3_Click();
     void Combo4_Click();
     void Combo8_Click();
+    // The D and wall boxes' change, typed or set by code: the type code
+    // follows what they hold (nothing while the configurator is muted).
+    void Text8_Change();
+    void Text9_Change();
 
     QPushButton* Command1() const { return Command1_; }
 
@@ -188,6 +193,8 @@ private:
     // The pipe-table lookup behind Combo3_Click and Combo4_Click; it does
     // nothing while a calculation is restored.
     void normmassLookup();
+    // The D and wall boxes as the type code shows them (ConfigSelectPage).
+    PipeValues pipeBoxes() const;
     void setModelControls(const int (&states)[12], bool combo1Open);
     // One row of the control table: its widget into c, and back.
     void readControl(const MainControl& m, InputControls& c) const;

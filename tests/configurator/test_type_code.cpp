@@ -155,6 +155,37 @@ TEST(TypeCode, ARefusedValueLeavesTheCodeIncomplete)
                     .complete);
 }
 
+// A pipe value the window cannot use (its box empty, 0 or refused) shows no
+// number and leaves a code that holds its segment incomplete; a code without
+// that segment does not look at it.
+TEST(TypeCode, AnUnusablePipeValueLeavesTheCodeIncomplete)
+{
+    const std::vector<ConfigField> fields = {field({"A"}), field({"N", "V"}, "dpelementInnendurchmesserA", 0, "D"),
+                                             field({"N", "V"}, "dpelementWandstaerkeRohrleitung", 0, "S")};
+    struct Case {
+        const char* name;
+        std::vector<int> chosen;
+        PipeValues pipe;
+        std::string code;
+        bool complete;
+    } const cases[] = {
+        {"both usable", {1, 2, 2}, {300, 5, true, true}, "A D300 S5", true},
+        {"no usable D", {1, 2, 2}, {0, 5, false, true}, "A D S5", false},
+        {"no usable wall", {1, 2, 2}, {300, 0, true, false}, "A D300 S", false},
+        {"neither", {1, 2, 2}, {0, 0, false, false}, "A D S", false},
+        {"D not in the code", {1, 1, 2}, {0, 5, false, true}, "A N S5", true},
+        {"neither in the code", {1, 1, 1}, {0, 0, false, false}, "A N N", true},
+        // What the caller says is usable is shown as it is (the test driver's 0).
+        {"a usable 0", {1, 2, 2}, {0, 0, true, true}, "A D0 S0", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const TypeCode r = assembleTypeCode(fields, k.chosen, {}, k.pipe, '.');
+        EXPECT_EQ(r.code, k.code);
+        EXPECT_EQ(r.complete, k.complete);
+    }
+}
+
 // A code that ends in GE1 switches the opposite support on when it is read.
 TEST(TypeCode, OppositeSupportAsTheLastSegment)
 {

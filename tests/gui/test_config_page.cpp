@@ -38,7 +38,9 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -178,7 +180,8 @@ private slots:
     void drawingWithoutAViewerIsAMessage();
     void scrollBar();
     void calcTakesTheKeyOfTheModelsOnly();
-    void typedPipeReachesTheCodeOnTheFirstCalc();
+    void typedPipeReachesTheCodeBeforeAnyCalc();
+    void pipeSegmentsFollowTheBoxes();
     void saveNewOpenRestoresTheConfiguration();
     void savedIndexBeyondItsListStaysOnTheCaption();
     void orificeFileHoldsNoRows();
@@ -681,7 +684,9 @@ void TestConfigPage::calcTakesTheKeyOfTheModelsOnly()
     QVERIFY(rig.noErrorDialog());
 }
 
-void TestConfigPage::typedPipeReachesTheCodeOnTheFirstCalc()
+// The code follows the D and wall typed before the model, before any Calc!;
+// Calc! takes the same key.
+void TestConfigPage::typedPipeReachesTheCodeBeforeAnyCalc()
 {
     ConfigRig rig;
     airRun(rig.pages());
@@ -690,11 +695,196 @@ void TestConfigPage::typedPipeReachesTheCodeOnTheFirstCalc()
     rig.chooseModel(3);
     rig.choose(1, 23);  // nominal size from the pipe data
     rig.choose(2, 3);   // wall from the pipe data
-    QVERIFY(!rig.code().contains(QStringLiteral("D300")));
+    QVERIFY2(rig.code().contains(QStringLiteral("D300 S6")), qPrintable(rig.code()));
+    QCOMPARE(rig.state.calc.gInnendurchmesser, 0.0);  // typing changes no state
     rig.clickCalc();
     QVERIFY2(rig.state.config.gTypenschluessel.find("D300 S6") != std::string::npos,
              rig.state.config.gTypenschluessel.c_str());
     QVERIFY(rig.code().contains(QStringLiteral("D300 S6")));
+}
+
+namespace {
+
+// Water from the list at 500 kPa, 20 °C, 10 kg/s.
+void waterRun(MainInputPages& p)
+{
+    p.Option1->click();
+    setListIndex(p.Combo1, 4);
+    p.Text16->setText(QStringLiteral("500"));
+    p.Text17->setText(QStringLiteral("20"));
+    p.Text18->setText(QStringLiteral("10"));
+    setListIndex(p.Combo8, 4);
+}
+
+// The RQ25 with D and wall from the pipe data and the first option of every
+// other row.
+void pipeDataRq25(ConfigRig& rig)
+{
+    rig.chooseModel(3);
+    const int choices[] = {1, 23, 3, 1, 1, 1, 1, 1, 1, 1, 1};
+    for (int row = 0; row < 11; ++row)
+        rig.choose(row, choices[row]);
+}
+
+void typePipe(MainInputPages& p, const char* D, const char* wall)
+{
+    p.Option5->click();
+    p.Text8->setText(QString::fromUtf8(D));
+    p.Text9->setText(QString::fromUtf8(wall));
+}
+
+}  // namespace
+
+// The code's D and wall segments show what the D and wall boxes hold, as the
+// next Calc! reads them, at once after any change of either box, and the code
+// is complete only while both hold a number above 0 that the commands take.
+void TestConfigPage::pipeSegmentsFollowTheBoxes()
+{
+    const QString codeOf = QStringLiteral("14571 D%1 S%2 PN16 -FG V0 OHO LS TS NS GE0");
+    constexpr int Both = -1;
+    struct Case {
+        const char* name;
+        int offset;  // the language it runs in, Both for German and English
+        std::function<void(ConfigRig&)> steps;
+        QString D;  // a null text: the D box's, as the solver wrote it
+        QString wall;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"a fresh window", Both, [](ConfigRig& rig) { pipeDataRq25(rig); }, "", "", false},
+        {"D and wall typed before any Calc!", Both,
+         [](ConfigRig& rig) {
+             pipeDataRq25(rig);
+             typePipe(rig.pages(), "300", "5");
+         },
+         "300", "5", true},
+        {"typed after a run in DN100", Both,
+         [&codeOf](ConfigRig& rig) {
+             MainInputPages& p = rig.pages();
+             waterRun(p);
+             pipeDataRq25(rig);
+             p.Option6->click();
+             setListIndex(p.Combo3, 9);
+             setListIndex(p.Combo4, 2);
+             rig.clickCalc();
+             QVERIFY(rig.window->resultsWindow()->window() != nullptr);
+             QVERIFY(rig.code().startsWith(codeOf.arg(QStringLiteral("107.1"), QStringLiteral("3.6"))));
+             typePipe(p, "300", "5");
+         },
+         "300", "5", true},
+        {"the table's DN125", Both,
+         [](ConfigRig& rig) {
+             pipeDataRq25(rig);
+             rig.pages().Option6->click();
+             setListIndex(rig.pages().Combo3, 10);
+         },
+         "131.7", "4", true},
+        {"New, then the model and rows again", Both,
+         [](ConfigRig& rig) {
+             typePipe(rig.pages(), "300", "5");
+             pipeDataRq25(rig);
+             rig.action("mnuFileNew");
+             pipeDataRq25(rig);
+         },
+         "", "", false},
+        {"Open of a file with a free D 110 and wall 3", Both,
+         [](ConfigRig& rig) {
+             waterRun(rig.pages());
+             pipeDataRq25(rig);
+             typePipe(rig.pages(), "110", "3");
+             rig.dialogs.saveAnswer = rig.calc("free.mv5");
+             rig.action("mnuFileSaveAs");
+             rig.action("mnuFileNew");
+             QVERIFY(!rig.code().contains(QStringLiteral("D110")));
+             rig.dialogs.openAnswer = rig.calc("free.mv5");
+             rig.action("mnuFileOpen");
+         },
+         "110", "3", true},
+        {"the solver's pipe diameter", Both,
+         [](ConfigRig& rig) {
+             MainInputPages& p = rig.pages();
+             waterRun(p);
+             pipeDataRq25(rig);
+             typePipe(p, "100", "3.6");
+             rig.clickCalc();
+             const double dp = rig.state.calc.gDifferenzdruck[0];
+             QVERIFY(dp > 0);
+             if (auto* results = rig.window->resultsWindow()->window())
+                 results->close();
+             p.Text8->setText(QStringLiteral("150"));
+             setCheckValue(p.Check4, 1);
+             p.Text37->setText(QString::number(dp * 10.0, 'g', 12));  // mbar
+             QTest::mouseClick(p.Command3, Qt::LeftButton);
+             QVERIFY2(p.Text8->text() != QStringLiteral("150"), qPrintable(p.Text8->text()));
+             QVERIFY2(std::abs(p.Text8->text().toDouble() - 100.0) < 1.0, qPrintable(p.Text8->text()));
+         },
+         QString(), "3.6", true},
+        {"\"2O\" for D", Both,
+         [](ConfigRig& rig) {
+             pipeDataRq25(rig);
+             typePipe(rig.pages(), "2O", "5");
+         },
+         "", "5", false},
+        {"an empty wall", Both,
+         [](ConfigRig& rig) {
+             pipeDataRq25(rig);
+             typePipe(rig.pages(), "300", "");
+         },
+         "300", "", false},
+        {"a D of 0", Both,
+         [](ConfigRig& rig) {
+             pipeDataRq25(rig);
+             typePipe(rig.pages(), "0", "5");
+         },
+         "", "5", false},
+        {"a D beyond a double", Both,
+         [](ConfigRig& rig) {
+             pipeDataRq25(rig);
+             typePipe(rig.pages(), std::string(309, '9').c_str(), "5");
+         },
+         "", "5", false},
+        {"a decimal comma", Both,
+         [](ConfigRig& rig) {
+             pipeDataRq25(rig);
+             typePipe(rig.pages(), "300,5", "5");
+         },
+         "300.5", "5", true},
+        // "1,000" is 1 to a German reader, a thousand to an English one, for
+        // whom the commands refuse it.
+        {"\"1,000\" in the German window", 0,
+         [](ConfigRig& rig) {
+             pipeDataRq25(rig);
+             typePipe(rig.pages(), "1,000", "5");
+         },
+         "1", "5", true},
+        {"\"1,000\" in the English window", 10000,
+         [](ConfigRig& rig) {
+             pipeDataRq25(rig);
+             typePipe(rig.pages(), "1,000", "5");
+         },
+         "", "5", false},
+    };
+    for (const Case& c : cases) {
+        for (const int offset : {0, 10000}) {
+            if (c.offset != Both && c.offset != offset)
+                continue;
+            const QString name = QString::fromLatin1(c.name) + (offset == 0 ? " (German)" : " (English)");
+            ConfigRig rig(offset);
+            c.steps(rig);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(name));
+            const QString D = c.D.isNull() ? rig.pages().Text8->text().trimmed() : c.D;
+            const QString expected = codeOf.arg(D, c.wall);
+            QVERIFY2(rig.code() == expected, qPrintable(name + ": " + rig.code()));
+            QVERIFY2(rig.codeColour() == (c.complete ? kGreen : kRed), qPrintable(name));
+            QVERIFY2(!rig.code().contains(QStringLiteral(" D0 ")) && !rig.code().contains(QStringLiteral(" S0 ")),
+                     qPrintable(name));
+            rig.page().cmdCopyKey->click();
+            QVERIFY2(rig.fakes.clipboard.content == "RQ25-" + expected.toStdString(),
+                     qPrintable(name + ": " + QString::fromStdString(rig.fakes.clipboard.content)));
+            QVERIFY2(rig.noErrorDialog(), qPrintable(name));
+        }
+    }
 }
 
 void TestConfigPage::saveNewOpenRestoresTheConfiguration()

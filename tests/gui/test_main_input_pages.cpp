@@ -375,6 +375,9 @@ void TestMainInputPages::pipeEntryHandlers()
     rig.load();
     MainInputPages& p = *rig.pages;
     p.Text8->setText(QStringLiteral("100"));
+    // The typed D has the type code rebuilt.
+    QCOMPARE(rig.confFieldClicks, std::vector<int>{0});
+    rig.confFieldClicks.clear();
     setOptionValue(p.Option6, true);
     // Greyed with the typed text; no lookup until a list changes.
     QVERIFY(greyed(p.Text8) && greyed(p.Text9));

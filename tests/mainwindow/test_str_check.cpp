@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,37 @@ TEST(StrCheck, ThousandsComma)
     };
     for (const auto& c : cases)
         EXPECT_EQ(hasThousandsComma(c.text), c.matches) << '"' << c.text << '"';
+}
+
+// A box that must hold a positive number, judged where no command stands
+// behind it (the pipe's D and wall in the type code): its reading when the
+// commands would take it, nothing otherwise.
+TEST(StrCheck, PositiveBoxNumber)
+{
+    const std::optional<double> none;
+    const struct {
+        std::string text;
+        bool english;  // the English window refuses a thousands comma
+        std::optional<double> value;
+    } cases[] = {
+        {"300", false, 300.0},          {" 107.1", true, 107.1},       {"300,5", false, 300.5},
+        {"300,5", true, 300.5},         {"12 345,6", true, 12345.6},   {"1,000", false, 1.0},
+        {"1,000", true, none},          {"", false, none},             {"   ", true, none},
+        {"0", false, none},             {"0,0", false, none},          {"-5", false, none},
+        {"2O", false, none},            {"2E5", true, none},           {"1.234,5", false, none},
+        {std::string(309, '9'), false, none},
+        // Longer than a box's reading may count (run-time error 6 there): judged all the same.
+        {std::string("0.").append(40000, '0').append("1"), false, none},
+        {std::string(40000, ' ').append("5"), true, 5.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        EXPECT_EQ(positiveBoxNumber(c.text, c.english), c.value);
+        // Where it is taken, it is what Calc! reads.
+        if (c.value && c.text.size() < 100) {
+            EXPECT_EQ(*c.value, readNumber(c.text));
+        }
+    }
 }
 
 struct StrCase {

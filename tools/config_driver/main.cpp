@@ -24,7 +24,8 @@
 //                       -1 no selection; entries beyond the rows are not used
 //   "values"            one typed text per row, "" where none
 //   "decimalSeparator"  "," or "." (default): the user's, for "Constant" segments
-//   "gInnendurchmesser", "gWandstaerke"  the pipe values of the calculation state (mm)
+//   "gInnendurchmesser", "gWandstaerke"  the pipe values (mm), as the main window's D
+//                       and wall boxes give them; both count as usable (0 by default)
 //
 // Output: one JSON object:
 //   "fields"           per row: "key", "caption", "tooltip", "editField", "mandatory",
@@ -104,7 +105,8 @@ struct Input {
     std::vector<int> selections;
     std::vector<std::string> values;
     char decimalSeparator = '.';
-    PipeValues pipe;
+    // Both values usable: the driver's code shows them as given.
+    PipeValues pipe{.innendurchmesserUsable = true, .wandstaerkeUsable = true};
 };
 
 std::string trimmed(const std::string& s)
