@@ -126,8 +126,8 @@ public:
     // the lists showed before.
     void WriteOberflaeche();
 
-    // Whether every number box that the current inputs use (enabled, and not
-    // hidden on its page) holds one number (isOneNumber, mainwindow/StrCheck.h)
+    // Whether every number box that the current inputs use (numberBoxInUse)
+    // holds one number (isOneNumber, mainwindow/StrCheck.h)
     // that a double can hold (isNumberTooLarge), and in the English window no
     // thousands comma (hasThousandsComma).
     // Where one does not, a message names each such box by its label and the
@@ -175,6 +175,11 @@ private:
     // The check behind numberBoxesHoldNumbers and inputsStorable: the boxes
     // of the window, and with `configuration` the configuration's value boxes.
     bool checkNumberBoxes(bool configuration);
+    // Whether the current inputs use a number box, the one set of boxes that
+    // checkNumberBoxes checks: every box enabled and not hidden on its page,
+    // and under the pipe-table option also D and wall and, with the duct
+    // ticked, its second side, which the run reads greyed.
+    bool numberBoxInUse(const QLineEdit* box) const;
     void buildMediumPage(QWidget* page);
     void buildElementPage(QWidget* page);
     void buildFlowPage(QWidget* page);
