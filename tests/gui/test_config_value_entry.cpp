@@ -12,9 +12,11 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 using namespace morvane;
 using namespace morvane::testing;
@@ -105,6 +107,7 @@ private slots:
     void numberTooLargeForADouble();
     void numberTooLargeForADoubleInModeTwo();
     void numberTooLargeForADoubleInAHiddenBox();
+    void largestDoubleComesBackWithinRange();
 };
 
 void TestConfigValueEntry::typedValuesGiveTheirSegments_data()
@@ -337,6 +340,71 @@ void TestConfigValueEntry::numberTooLargeForADoubleInAHiddenBox()
     std::ifstream in(rig.saved(), std::ios::binary);
     const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     QVERIFY(file.find(std::string(20, '9')) == std::string::npos);
+}
+
+namespace {
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+// The largest double written out (309 digits) in q design and in a
+// configuration row's value box: Save As writes it exactly; after New and
+// Open the boxes show its 15 digits rounded toward zero, which lie within the
+// range, so Save and Save As take the file that the program wrote. The
+// next Save writes the value one step lower in its 15th digit.
+void TestConfigValueEntry::largestDoubleComesBackWithinRange()
+{
+    char digits[400];
+    const auto r = std::to_chars(digits, digits + sizeof digits, std::numeric_limits<double>::max(),
+                                 std::chars_format::fixed);
+    const QString largest = QString::fromLatin1(digits, static_cast<int>(r.ptr - digits));
+    QCOMPARE(largest.size(), 309);
+    const QString shown = QStringLiteral("179769313486231") + QString(294, QLatin1Char('0'));
+
+    ConfigRig rig;
+    QVERIFY(rig.exposed);
+    rig.useFileDialogs();
+    enterOrifice(rig);
+    const int row = rig.rq32Length();
+    QVERIFY(row >= 0);
+    QLineEdit* box = rig.page().txtValueEntry(row);
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(box, largest);
+    QCOMPARE(box->text(), largest);
+    QTest::keyClick(box, Qt::Key_Tab);  // beyond the row's limits: the warning on leaving it
+    QCOMPARE(rig.fakes.messages.shown.size(), std::size_t(1));
+    rig.pages().Text18->setText(largest);
+    rig.fakes.messages.shown.clear();
+
+    rig.window->mnuFileSaveAs_Click();
+    QVERIFY(rig.fakes.messages.shown.empty());
+    QVERIFY(fileText(rig.saved()).find("1.7976931348623157E+308") != std::string::npos);
+
+    rig.window->mnuFileNew_Click();
+    QVERIFY(rig.pages().Text18->text() != QStringLiteral(" ") + shown);
+    rig.dialogs.openAnswer = rig.saved();
+    rig.window->mnuFileOpen_Click();
+    QCOMPARE(rig.pages().Text18->text(), QStringLiteral(" ") + shown);
+    QCOMPARE(rig.page().txtValueEntry(row)->text().trimmed(), shown);
+    QVERIFY(rig.fakes.messages.shown.empty());
+
+    // No box is refused: Save writes the file again, and so does Save As.
+    std::filesystem::remove(rig.saved());
+    rig.window->mnuFileSave_Click();
+    QVERIFY(rig.fakes.messages.shown.empty());
+    const std::string again = fileText(rig.saved());
+    QVERIFY(again.find("1.79769313486231E+308") != std::string::npos);
+    QVERIFY(again.find("1.7976931348623157E+308") == std::string::npos);
+    std::filesystem::remove(rig.saved());
+    rig.window->mnuFileSaveAs_Click();
+    QVERIFY(rig.fakes.messages.shown.empty());
+    QVERIFY(fileText(rig.saved()) == again);
+    QVERIFY(rig.tracer.responder.reports.empty());
 }
 
 QTEST_MAIN(TestConfigValueEntry)
