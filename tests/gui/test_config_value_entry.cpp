@@ -108,6 +108,8 @@ private slots:
     void numberTooLargeForADoubleInModeTwo();
     void numberTooLargeForADoubleInAHiddenBox();
     void largestDoubleComesBackWithinRange();
+    void tooLargeInTheWindowAndInARowGiveOneMessage();
+    void rowsOfAModelNoLongerChosenAreNotChecked();
 };
 
 void TestConfigValueEntry::typedValuesGiveTheirSegments_data()
@@ -404,6 +406,68 @@ void TestConfigValueEntry::largestDoubleComesBackWithinRange()
     rig.window->mnuFileSaveAs_Click();
     QVERIFY(rig.fakes.messages.shown.empty());
     QVERIFY(fileText(rig.saved()) == again);
+    QVERIFY(rig.tracer.responder.reports.empty());
+}
+
+// A number too large in a box of the window and in a configuration row at
+// once: Save and Save As show one message that names both, the window's box
+// first, and write nothing.
+void TestConfigValueEntry::tooLargeInTheWindowAndInARowGiveOneMessage()
+{
+    ConfigRig rig;
+    QVERIFY(rig.exposed);
+    rig.useFileDialogs();
+    enterOrifice(rig);
+    const int row = rig.rq32Length();
+    QVERIFY(row >= 0);
+    rig.page().txtValueEntry(row)->setText(kNines309);
+    rig.pages().Text17->setText(kNines309);
+    rig.fakes.messages.shown.clear();
+
+    rig.window->mnuFileSave_Click();
+    rig.window->mnuFileSaveAs_Click();
+    const QString quoted = QString(20, QLatin1Char('9')) + QChar(0x2026);
+    const QString caption =
+        QString::fromStdString(rig.state.config.gConfFelder[static_cast<std::size_t>(row)].Caption);
+    const auto refusal = [&](const QString& name) {
+        return QString::fromUtf8("Im Feld \"%1\" steht eine Zahl, die zu groß ist: \"%2\". Das Programm nimmt "
+                                 "Zahlen nur bis etwa 1,8E+308 an (309 Stellen vor dem Komma); bitte geben Sie "
+                                 "eine kleinere Zahl ein.")
+            .arg(name, quoted);
+    };
+    const QString both = refusal(QStringLiteral("Temperatur")) + QStringLiteral("\r\n") + refusal(caption);
+    QCOMPARE(rig.fakes.messages.shown.size(), std::size_t(2));
+    for (const MessageRequest& m : rig.fakes.messages.shown)
+        QCOMPARE(QString::fromStdString(m.text), both);
+    QVERIFY(rig.dialogs.asked.empty());
+    QVERIFY(!std::filesystem::exists(rig.saved()));
+    QVERIFY(rig.tracer.responder.reports.empty());
+}
+
+// A maker's model held a number too large in a value box, then the element
+// type became an orifice: the file stores no configuration rows, so the rows
+// left from the model are not checked and Save writes the file with no
+// message.
+void TestConfigValueEntry::rowsOfAModelNoLongerChosenAreNotChecked()
+{
+    ConfigRig rig;
+    QVERIFY(rig.exposed);
+    rig.useFileDialogs();
+    enterOrifice(rig);
+    const int row = rig.rq32Length();
+    QVERIFY(row >= 0);
+    rig.page().txtValueEntry(row)->setText(kNines309);
+    rig.fakes.messages.shown.clear();
+    rig.window->mnuFileSave_Click();
+    QCOMPARE(rig.fakes.messages.shown.size(), std::size_t(1));  // the model's row is refused
+    QVERIFY(!std::filesystem::exists(rig.saved()));
+
+    rig.chooseModel(9);
+    QCOMPARE(rig.page().txtValueEntry(row)->text(), kNines309);  // left as the model had it
+    rig.fakes.messages.shown.clear();
+    rig.window->mnuFileSave_Click();
+    QVERIFY(rig.fakes.messages.shown.empty());
+    QVERIFY(std::filesystem::exists(rig.saved()));
     QVERIFY(rig.tracer.responder.reports.empty());
 }
 
