@@ -127,9 +127,9 @@ public:
     void WriteOberflaeche();
 
     // Whether every number box that the current inputs use (numberBoxInUse)
-    // holds one number (isOneNumber, mainwindow/StrCheck.h)
-    // that a double can hold (isNumberTooLarge), and in the English window no
-    // thousands comma (hasThousandsComma).
+    // holds one number (isOneNumber, mainwindow/StrCheck.h) that a double can
+    // hold (isNumberTooLarge), and in the English window no thousands comma
+    // (hasThousandsComma).
     // Where one does not, a message names each such box by its label and the
     // result is false: Calc!, the solver, Save and Save As then do nothing.
     bool numberBoxesHoldNumbers();
