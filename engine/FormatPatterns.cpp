@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <system_error>
 
 namespace morvane {
 
@@ -127,11 +129,15 @@ int fourSignificantPlaces(double value)
 }
 
 // Whether the value lies within 1 % of what the pattern text t (a point as
-// separator) reads.
+// separator) reads. The 15-digit text of the largest doubles
+// ("179769313486232" and 294 zeros) lies beyond the range of a double; it
+// reads as the largest double, which it stands for.
 bool readsWithinOnePercent(const std::string& t, double value)
 {
     double read = 0.0;
-    std::from_chars(t.data(), t.data() + t.size(), read);
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), read);
+    if (r.ec == std::errc::result_out_of_range && std::fabs(value) >= 1.0)
+        read = std::copysign(std::numeric_limits<double>::max(), value);
     return std::fabs(read - value) <= 0.01 * std::fabs(value);
 }
 

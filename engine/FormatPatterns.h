@@ -39,7 +39,9 @@ std::string formatUpTo(double value, int decimals);
 // through "###0.00") shows with 4 significant digits instead, trailing zeros
 // kept ("0.002500", "0.005000", "0.09840").
 // Only magnitudes below 1 / (2 · 1 % · 10^decimals) can take that form; 0
-// keeps the pattern ("0.00").
+// keeps the pattern ("0.00"). The pattern's text of the largest doubles, whose
+// 15 digits round beyond the range of a double, counts as the largest double:
+// they keep the pattern, as every other large value does.
 std::string formatFixedNear(double value, int decimals, char decimalSeparator = '.');
 // The same for the up-to pattern ("150", "0.5", but "0.002500"; the solver's
 // ".###" gives 0.0006 kg/s as "0.0006000", not "0.001").

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <system_error>
 
 #include "platform/RuntimeError.h"
 
@@ -18,7 +19,18 @@ namespace {
 std::string fixed15(double v)
 {
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(v), std::chars_format::scientific, 14);
+    auto r = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(v), std::chars_format::scientific, 14);
+    // The largest doubles round to nearest beyond the range (1.7976931348623157E+308
+    // to 1.79769313486232E+308), which no reading takes back: their 15th digit
+    // is rounded toward zero instead, so that the text reads back within range.
+    if (double back = 0.0; std::from_chars(buf, r.ptr, back).ec == std::errc::result_out_of_range &&
+                           std::fabs(v) > 1.0) {
+        char exact[64];
+        const auto e = std::to_chars(exact, exact + sizeof exact, std::fabs(v), std::chars_format::scientific, 24);
+        char* ePos = std::find(exact, e.ptr, 'e');
+        // d. and 14 digits, then the exponent.
+        r.ptr = std::copy(ePos, e.ptr, std::copy(exact, exact + 16, buf));
+    }
     *r.ptr = '\0';
     // buf: d.dddddddddddddde[+-]XX
     std::string digits;

@@ -9,8 +9,11 @@ namespace morvane {
 
 // The number written in fixed notation, never with an exponent: the reading of
 // the main window cuts a text at the letter E, so "1E-06" would come back as 1.
-// Magnitudes below 1 get a leading zero ("0.5"). NaN and infinities are refused
-// with run-time error 6 (they must never reach a text box).
+// Magnitudes below 1 get a leading zero ("0.5"). The 15th digit is rounded to
+// nearest, but toward zero where the nearest would lie beyond the range of a
+// double (the largest doubles: "179769313486231" and 294 zeros, not ...232),
+// so that every text reads back. NaN and infinities are refused with run-time
+// error 6 (they must never reach a text box).
 std::string displayText(double value);
 
 // The Str form: displayText with one blank in front of a number that is not

@@ -130,10 +130,10 @@ public:
     // the lists showed before.
     void WriteOberflaeche();
 
-    // Whether every number box that the current inputs use (enabled, and not
-    // hidden on its page) holds one number (isOneNumber, mainwindow/StrCheck.h)
-    // that a double can hold (isNumberTooLarge), and in the English window no
-    // thousands comma (hasThousandsComma).
+    // Whether every number box that the current inputs use (numberBoxInUse)
+    // holds one number (isOneNumber, mainwindow/StrCheck.h) that a double can
+    // hold (isNumberTooLarge), and in the English window no thousands comma
+    // (hasThousandsComma).
     // Where one does not, a message names each such box by its label and the
     // result is false: Calc!, the solver, Save and Save As then do nothing.
     bool numberBoxesHoldNumbers();
@@ -183,6 +183,11 @@ private:
     // The check behind numberBoxesHoldNumbers and inputsStorable: the boxes
     // of the window, and with `configuration` the configuration's value boxes.
     bool checkNumberBoxes(bool configuration);
+    // Whether the current inputs use a number box, the one set of boxes that
+    // checkNumberBoxes checks: every box enabled and not hidden on its page,
+    // and under the pipe-table option also D and wall and, with the duct
+    // ticked, its second side, which the run reads greyed.
+    bool numberBoxInUse(const QLineEdit* box) const;
     void buildMediumPage(QWidget* page);
     void buildElementPage(QWidget* page);
     void buildFlowPage(QWidget* page);

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -59,6 +60,22 @@ bool MainInputPages::shownOnItsPage(const QWidget* w) const
     return w != nullptr;
 }
 
+bool MainInputPages::numberBoxInUse(const QLineEdit* box) const
+{
+    // A box hidden on its page (the pipe's with the small-flow meter run) does
+    // not apply to the current inputs.
+    if (!shownOnItsPage(box))
+        return false;
+    // The pipe-table option greys D and wall, and the duct's second side with
+    // the duct's check box, but the run still takes D and wall from their
+    // boxes, and the second side while the duct is ticked: a choice of the
+    // table without a size keeps whatever they held.
+    if (Option6->isChecked() && (box == Text8 || box == Text9 || (box == Text22 && Check2->isChecked())))
+        return true;
+    // Any other greyed box does not apply to the current inputs.
+    return box->isEnabled();
+}
+
 bool MainInputPages::numberBoxesHoldNumbers()
 {
     return checkNumberBoxes(false);
@@ -84,9 +101,7 @@ bool MainInputPages::checkNumberBoxes(bool configuration)
     std::string message;
     if (!g.step([&] {
             for (const auto& [box, caption] : boxes) {
-                // A box that does not apply to the current inputs (greyed or
-                // hidden) is not read for them.
-                if (!box->isEnabled() || !shownOnItsPage(box))
+                if (!numberBoxInUse(box))
                     continue;
                 const std::string typed = box->text().toStdString();
                 const std::string name = captionOf(caption).trimmed().toStdString();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -21,6 +22,39 @@ struct MaskCase {
     char separator;
     const char* text;
 };
+
+// The ends of a double's range, where the texts are too long for a table of
+// literals: the largest double (whose 15-digit form, 1.79769313486232E+308,
+// lies beyond the range), the first double below it with that 15-digit form,
+// the last one below that with the form 1.79769313486231E+308, and the
+// smallest normal and subnormal doubles; each also negative.
+struct RangeEndCase {
+    const char* shows;
+    double value;
+    std::string text;
+};
+
+std::string fifteenDigitsThenZeros(const char* digits, int zeros, const char* decimals)
+{
+    return digits + std::string(static_cast<std::size_t>(zeros), '0') + decimals;
+}
+
+std::string zeroPointZerosThen(int zeros, const char* digits)
+{
+    return "0." + std::string(static_cast<std::size_t>(zeros), '0') + digits;
+}
+
+std::string negative(const std::string& text)
+{
+    std::string t(1, '-');
+    return t.append(text);
+}
+
+constexpr double kLargest = std::numeric_limits<double>::max();  // 1.7976931348623157e308
+constexpr double kFirstRoundingBeyond = 1.7976931348623151e308;
+constexpr double kLastRoundingWithin = 1.7976931348623149e308;
+constexpr double kSmallestNormal = std::numeric_limits<double>::min();            // 2.2250738585072014e-308
+constexpr double kSmallestSubnormal = std::numeric_limits<double>::denorm_min();  // 4.9406564584124654e-324
 
 TEST(FormatMasks, FixedWithTheRegionalSeparator)
 {
@@ -106,6 +140,31 @@ TEST(FormatMasks, WindowAndPageOneMasksShowEveryValueWithinOnePercent)
     };
     for (const MaskCase& c : cases)
         EXPECT_EQ(formatFixedNear(c.value, c.decimals, c.separator), c.text) << c.shows;
+
+    // The ends of the range through ###0.00: the largest doubles keep the
+    // pattern as their neighbours below do; the smallest show 4 significant
+    // digits. No text throws.
+    const std::string largest = fifteenDigitsThenZeros("179769313486232", 294, ".00");
+    const std::string below = fifteenDigitsThenZeros("179769313486231", 294, ".00");
+    const RangeEndCase ends[] = {
+        {"the largest double", kLargest, largest},
+        {"its neighbour below", std::nextafter(kLargest, 0.0), largest},
+        {"the first double whose 15-digit form lies beyond the range", kFirstRoundingBeyond, largest},
+        {"the last one whose form lies within", kLastRoundingWithin, below},
+        {"the smallest normal double", kSmallestNormal, zeroPointZerosThen(307, "2225")},
+        {"the smallest subnormal double", kSmallestSubnormal, zeroPointZerosThen(323, "4941")},
+        {"the largest double, negative", -kLargest, negative(largest)},
+        {"the first beyond, negative", -kFirstRoundingBeyond, negative(largest)},
+        {"the last within, negative", -kLastRoundingWithin, negative(below)},
+        {"the smallest normal double, negative", -kSmallestNormal, negative(zeroPointZerosThen(307, "2225"))},
+        {"the smallest subnormal double, negative", -kSmallestSubnormal, negative(zeroPointZerosThen(323, "4941"))},
+    };
+    for (const RangeEndCase& c : ends) {
+        EXPECT_EQ(formatFixedNear(c.value, 2, '.'), c.text) << c.shows;
+        // The up-to pattern drops the zero places.
+        const std::string upTo = c.text.ends_with(".00") ? c.text.substr(0, c.text.size() - 3) : c.text;
+        EXPECT_EQ(formatUpToNear(c.value, 2, '.'), upTo) << c.shows;
+    }
 }
 
 // A cell of limited room (here: 10 characters) shows the fixed form within
@@ -128,6 +187,23 @@ TEST(FormatMasks, FixedFormTooWideForItsCellTurnsScientific)
     };
     for (const MaskCase& c : cases)
         EXPECT_EQ(formatFixedNearOrScientific(c.value, c.decimals, c.separator, tenCharacters), c.text) << c.shows;
+
+    // The ends of a double's range: too wide for any cell in the fixed form.
+    const MaskCase ends[] = {
+        {"the largest double", kLargest, 4, '.', "1.798E+308"},
+        {"its neighbour below", std::nextafter(kLargest, 0.0), 4, ',', "1,798E+308"},
+        {"the first double whose 15-digit form lies beyond the range", kFirstRoundingBeyond, 4, '.', "1.798E+308"},
+        {"the last one whose form lies within", kLastRoundingWithin, 4, '.', "1.798E+308"},
+        {"the smallest normal double", kSmallestNormal, 4, '.', "2.225E-308"},
+        {"the smallest subnormal double", kSmallestSubnormal, 4, '.', "4.941E-324"},
+        {"the largest double, negative", -kLargest, 4, '.', "-1.798E+308"},
+        {"the first beyond, negative", -kFirstRoundingBeyond, 4, '.', "-1.798E+308"},
+        {"the smallest normal double, negative", -kSmallestNormal, 4, '.', "-2.225E-308"},
+        {"the smallest subnormal double, negative", -kSmallestSubnormal, 4, ',', "-4,941E-324"},
+    };
+    const auto anyCell = [](const std::string& t) { return t.size() <= 12; };
+    for (const MaskCase& c : ends)
+        EXPECT_EQ(formatFixedNearOrScientific(c.value, c.decimals, c.separator, anyCell), c.text) << c.shows;
 }
 
 // What the uncertainty report, the limits-of-use lines and the solver's

@@ -12,9 +12,11 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 using namespace morvane;
 using namespace morvane::testing;
@@ -105,6 +107,9 @@ private slots:
     void numberTooLargeForADouble();
     void numberTooLargeForADoubleInModeTwo();
     void numberTooLargeForADoubleInAHiddenBox();
+    void largestDoubleComesBackWithinRange();
+    void tooLargeInTheWindowAndInARowGiveOneMessage();
+    void rowsOfAModelNoLongerChosenAreNotChecked();
 };
 
 void TestConfigValueEntry::typedValuesGiveTheirSegments_data()
@@ -337,6 +342,133 @@ void TestConfigValueEntry::numberTooLargeForADoubleInAHiddenBox()
     std::ifstream in(rig.saved(), std::ios::binary);
     const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     QVERIFY(file.find(std::string(20, '9')) == std::string::npos);
+}
+
+namespace {
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+// The largest double written out (309 digits) in q design and in a
+// configuration row's value box: Save As writes it exactly; after New and
+// Open the boxes show its 15 digits rounded toward zero, which lie within the
+// range, so Save and Save As take the file that the program wrote. The
+// next Save writes the value one step lower in its 15th digit.
+void TestConfigValueEntry::largestDoubleComesBackWithinRange()
+{
+    char digits[400];
+    const auto r = std::to_chars(digits, digits + sizeof digits, std::numeric_limits<double>::max(),
+                                 std::chars_format::fixed);
+    const QString largest = QString::fromLatin1(digits, static_cast<int>(r.ptr - digits));
+    QCOMPARE(largest.size(), 309);
+    const QString shown = QStringLiteral("179769313486231") + QString(294, QLatin1Char('0'));
+
+    ConfigRig rig;
+    QVERIFY(rig.exposed);
+    rig.useFileDialogs();
+    enterOrifice(rig);
+    const int row = rig.rq32Length();
+    QVERIFY(row >= 0);
+    QLineEdit* box = rig.page().txtValueEntry(row);
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(box, largest);
+    QCOMPARE(box->text(), largest);
+    QTest::keyClick(box, Qt::Key_Tab);  // beyond the row's limits: the warning on leaving it
+    QCOMPARE(rig.fakes.messages.shown.size(), std::size_t(1));
+    rig.pages().Text18->setText(largest);
+    rig.fakes.messages.shown.clear();
+
+    rig.window->mnuFileSaveAs_Click();
+    QVERIFY(rig.fakes.messages.shown.empty());
+    QVERIFY(fileText(rig.saved()).find("1.7976931348623157E+308") != std::string::npos);
+
+    rig.window->mnuFileNew_Click();
+    QVERIFY(rig.pages().Text18->text() != QStringLiteral(" ") + shown);
+    rig.dialogs.openAnswer = rig.saved();
+    rig.window->mnuFileOpen_Click();
+    QCOMPARE(rig.pages().Text18->text(), QStringLiteral(" ") + shown);
+    QCOMPARE(rig.page().txtValueEntry(row)->text().trimmed(), shown);
+    QVERIFY(rig.fakes.messages.shown.empty());
+
+    // No box is refused: Save writes the file again, and so does Save As.
+    std::filesystem::remove(rig.saved());
+    rig.window->mnuFileSave_Click();
+    QVERIFY(rig.fakes.messages.shown.empty());
+    const std::string again = fileText(rig.saved());
+    QVERIFY(again.find("1.79769313486231E+308") != std::string::npos);
+    QVERIFY(again.find("1.7976931348623157E+308") == std::string::npos);
+    std::filesystem::remove(rig.saved());
+    rig.window->mnuFileSaveAs_Click();
+    QVERIFY(rig.fakes.messages.shown.empty());
+    QVERIFY(fileText(rig.saved()) == again);
+    QVERIFY(rig.tracer.responder.reports.empty());
+}
+
+// A number too large in a box of the window and in a configuration row at
+// once: Save and Save As show one message that names both, the window's box
+// first, and write nothing.
+void TestConfigValueEntry::tooLargeInTheWindowAndInARowGiveOneMessage()
+{
+    ConfigRig rig;
+    QVERIFY(rig.exposed);
+    rig.useFileDialogs();
+    enterOrifice(rig);
+    const int row = rig.rq32Length();
+    QVERIFY(row >= 0);
+    rig.page().txtValueEntry(row)->setText(kNines309);
+    rig.pages().Text17->setText(kNines309);
+    rig.fakes.messages.shown.clear();
+
+    rig.window->mnuFileSave_Click();
+    rig.window->mnuFileSaveAs_Click();
+    const QString quoted = QString(20, QLatin1Char('9')) + QChar(0x2026);
+    const QString caption =
+        QString::fromStdString(rig.state.config.gConfFelder[static_cast<std::size_t>(row)].Caption);
+    const auto refusal = [&](const QString& name) {
+        return QString::fromUtf8("Im Feld \"%1\" steht eine Zahl, die zu groß ist: \"%2\". Das Programm nimmt "
+                                 "Zahlen nur bis etwa 1,8E+308 an (309 Stellen vor dem Komma); bitte geben Sie "
+                                 "eine kleinere Zahl ein.")
+            .arg(name, quoted);
+    };
+    const QString both = refusal(QStringLiteral("Temperatur")) + QStringLiteral("\r\n") + refusal(caption);
+    QCOMPARE(rig.fakes.messages.shown.size(), std::size_t(2));
+    for (const MessageRequest& m : rig.fakes.messages.shown)
+        QCOMPARE(QString::fromStdString(m.text), both);
+    QVERIFY(rig.dialogs.asked.empty());
+    QVERIFY(!std::filesystem::exists(rig.saved()));
+    QVERIFY(rig.tracer.responder.reports.empty());
+}
+
+// A maker's model held a number too large in a value box, then the element
+// type became an orifice: the file stores no configuration rows, so the rows
+// left from the model are not checked and Save writes the file with no
+// message.
+void TestConfigValueEntry::rowsOfAModelNoLongerChosenAreNotChecked()
+{
+    ConfigRig rig;
+    QVERIFY(rig.exposed);
+    rig.useFileDialogs();
+    enterOrifice(rig);
+    const int row = rig.rq32Length();
+    QVERIFY(row >= 0);
+    rig.page().txtValueEntry(row)->setText(kNines309);
+    rig.fakes.messages.shown.clear();
+    rig.window->mnuFileSave_Click();
+    QCOMPARE(rig.fakes.messages.shown.size(), std::size_t(1));  // the model's row is refused
+    QVERIFY(!std::filesystem::exists(rig.saved()));
+
+    rig.chooseModel(9);
+    QCOMPARE(rig.page().txtValueEntry(row)->text(), kNines309);  // left as the model had it
+    rig.fakes.messages.shown.clear();
+    rig.window->mnuFileSave_Click();
+    QVERIFY(rig.fakes.messages.shown.empty());
+    QVERIFY(std::filesystem::exists(rig.saved()));
+    QVERIFY(rig.tracer.responder.reports.empty());
 }
 
 QTEST_MAIN(TestConfigValueEntry)

@@ -122,6 +122,7 @@ private slots:
     void switchKeepsTheWork();
     void switchKeepsAPipeOfTheTableAsItStood_data();
     void switchKeepsAPipeOfTheTableAsItStood();
+    void sizeChosenAfterTheSwitchLooksTheTableUp();
     void currentLanguageDoesNothing_data();
     void currentLanguageDoesNothing();
     void unwritableLangSetSwitchesForThisRunOnly();
@@ -366,6 +367,44 @@ void TestLanguageSwitch::switchKeepsAPipeOfTheTableAsItStood()
     QCOMPARE(s.gInnendurchmesser, D);
     QCOMPARE(s.gWandstaerke, wall);
     QCOMPARE(rig.main()->inputPages()->Combo4->currentIndex(), pressureClass);
+    QVERIFY(rig.fakes.messages.shown.empty());
+    QVERIFY(rig.tracer.responder.reports.empty());
+}
+
+// The take-over restores the pipe without the table lookup, and only while
+// it restores: a size chosen in the new window looks the table up and fills D
+// and wall from it, in the boxes and the state.
+void TestLanguageSwitch::sizeChosenAfterTheSwitchLooksTheTableUp()
+{
+    ShellRig rig;
+    rig.writeLangSet("0\r\n");
+    rig.fakes.settings.setValue("morvane7.0", "Startup", "UserName", "Erika");
+    rig.shell.Main();
+    // An opened file of DN100 / PN 16 that holds D 110 mm and a wall of 3 mm.
+    MainInputPages& p = *rig.main()->inputPages();
+    p.ReadOberflaeche(ReadingFor::Calculation);
+    CalculationState& s = rig.state.calc;
+    s.gRohrmassFrei = False;
+    s.gRohrmassNorm = True;
+    s.gNennweite = 9;
+    s.gDruckstufe = 2;
+    s.gInnendurchmesser = 110;
+    s.gWandstaerke = 3;
+    p.WriteOberflaeche();
+    QCOMPARE(p.Text8->text(), QStringLiteral(" 110"));
+
+    rig.action("mnuEnglish")->trigger();
+    ShellRig::settle();
+    MainInputPages& now = *rig.main()->inputPages();
+    QVERIFY(&now != &p);
+    QCOMPARE(now.Text8->text(), QStringLiteral(" 110"));
+    QCOMPARE(s.gInnendurchmesser, 110.0);
+
+    setListIndex(now.Combo3, 10);  // DN125
+    QCOMPARE(now.Text8->text(), QStringLiteral(" 131.7"));
+    QCOMPARE(now.Text9->text(), QStringLiteral(" 4"));
+    QCOMPARE(s.gInnendurchmesser, 131.7);
+    QCOMPARE(s.gWandstaerke, 4.0);
     QVERIFY(rig.fakes.messages.shown.empty());
     QVERIFY(rig.tracer.responder.reports.empty());
 }

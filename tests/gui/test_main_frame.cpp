@@ -10,6 +10,7 @@
 #include "app/qt/frmOptions.h"
 #include "common/qt/CodeEvents.h"
 #include "gui/ModalDriver.h"
+#include "mainwindow/qt/ConfigSelectPage.h"
 #include "mainwindow/qt/MainInputPages.h"
 #include "reports/results_window/qt/frmResult.h"
 #include "support/ReferenceCases.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -35,6 +37,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -145,6 +148,7 @@ private slots:
     void controlsUnderTheErrorTestAreaKeepTheirDoubleClick();
     void anotherWindowOverTheErrorTestAreaKeepsItsDoubleClick();
     void pageGroundBesideTheErrorTestAreaKeepsItsDoubleClick();
+    void configScrollBarUnderTheErrorTestAreaKeepsItsDoubleClick();
 };
 
 void TestMainFrame::firstStartPlacementAndLoad()
@@ -579,6 +583,33 @@ void TestMainFrame::pageGroundBesideTheErrorTestAreaKeepsItsDoubleClick()
     QTest::mouseDClick(rig.window->windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(seen.count, 1);
     QVERIFY(!errorTestPanel(rig)->isVisible());
+}
+
+// The configuration page's scroll bar, which its models RQ25 and RQ44 enable,
+// lies under the error-test area: a double-click on it there goes to the
+// scroll bar and shows no panel.
+void TestMainFrame::configScrollBarUnderTheErrorTestAreaKeepsItsDoubleClick()
+{
+    FrameRig rig;
+    QVERIFY(QFile::copy(QStringLiteral(MORVANE_PROGRAM_DIR "/morvdata5.sqlite"),
+                        rig.folder.filePath(QStringLiteral("morvdata5.sqlite"))));
+    rig.show();
+    MainInputPages& p = *rig.window->inputPages();
+    ConfigSelectPage& page = *p.configPage();
+    rig.window->SSTab1()->setCurrentIndex(4);
+    const QRect area = areaInWindow(rig);
+    for (const int type : {3, 6}) {  // RQ25, RQ44
+        setListIndex(p.Combo2, type);
+        QVERIFY2(page.scrVertScroll->isVisible() && page.scrVertScroll->isEnabled(), qPrintable(QString::number(type)));
+        const QRect bar(page.scrVertScroll->mapTo(rig.window.data(), QPoint(0, 0)), page.scrVertScroll->size());
+        const QRect under = bar.intersected(area);
+        QVERIFY2(!under.isEmpty(), qPrintable(QString::number(type)));
+        QCOMPARE(rig.window->childAt(under.center()), page.scrVertScroll);
+        DoubleClicks seen(page.scrVertScroll);
+        QTest::mouseDClick(rig.window->windowHandle(), Qt::LeftButton, {}, under.center());
+        QCOMPARE(seen.count, 1);
+        QVERIFY(!errorTestPanel(rig)->isVisible());
+    }
 }
 
 QTEST_MAIN(TestMainFrame)

@@ -4,6 +4,7 @@
 // names the box by its label. Nothing is computed, written or changed.
 #include "gui/CalcRig.h"
 
+#include "mainwindow/PipeDimensionTable.h"
 #include "mainwindow/qt/MainInputPages.h"
 #include "engine/qt/frmFehlerfile.h"
 #include "reports/results_window/qt/frmResult.h"
@@ -136,6 +137,8 @@ private slots:
     void thousandsCommaInTheEnglishWindow();
     void numberTooLargeForADoubleIsRefused();
     void numberJustWithinADoubleIsRead();
+    void greyedPipeBoxesTheRunReadsAreChecked();
+    void greyedWallTypoIsRefusedUntilMended();
 };
 
 void TestNumberBoxes::typoStopsCalcSaveAndSaveAs()
@@ -461,6 +464,154 @@ void TestNumberBoxes::numberJustWithinADoubleIsRead()
         for (const MessageRequest& m : rig.fakes.messages.shown)
             QVERIFY(m.text.rfind("Im Feld", 0) != 0);
         QCOMPARE(rig.state.calc.*b.field, 1e308);
+    }
+}
+
+namespace {
+
+enum class PipeEntry { Free, Table, MeterRun };
+
+// The water orifice's pipe for a probe of the maker (RQ25, which takes a duct),
+// with the wall and, with the duct ticked, the second side; then `box` holds
+// `typed` and the pipe entry is chosen: the table option without a size (no
+// lookup runs: D and wall keep their texts, greyed), or on top of that the
+// small-flow meter run, which hides the pipe.
+void enterProbePipe(CalcRig& rig, PipeEntry entry, bool duct, QLineEdit* MainInputPages::*box, const QString& typed)
+{
+    enterOrifice(rig);
+    MainInputPages& p = rig.pages();
+    setListIndex(p.Combo2, 3);
+    p.Text9->setText("20");
+    setCheckValue(p.Check2, duct ? 1 : 0);
+    if (duct)
+        p.Text22->setText("80");
+    (p.*box)->setText(typed);
+    if (entry != PipeEntry::Free)
+        p.Option6->click();
+    if (entry == PipeEntry::MeterRun)
+        setListIndex(p.Combo2, 1);
+}
+
+}  // namespace
+
+// The check covers the boxes that the run reads for the current inputs: D and
+// wall whatever the pipe entry (the table option greys them, yet the run takes
+// them from their boxes), the duct's second side while the duct is ticked
+// (greyed too under the table option), none of them for the small-flow meter
+// run, whose pipe is its own.
+void TestNumberBoxes::greyedPipeBoxesTheRunReadsAreChecked()
+{
+    const struct {
+        const char* what;
+        PipeEntry entry;
+        bool duct;
+    } inputs[] = {
+        {"free entry, round", PipeEntry::Free, false},
+        {"free entry, duct", PipeEntry::Free, true},
+        {"table, round", PipeEntry::Table, false},
+        {"table, duct", PipeEntry::Table, true},
+        {"meter run, round", PipeEntry::MeterRun, false},
+        {"meter run, duct", PipeEntry::MeterRun, true},
+    };
+    const struct {
+        const char* box;
+        QLineEdit* MainInputPages::*widget;
+        const char* label;
+        bool onlyWithTheDuct;
+    } boxes[] = {
+        {"Text8", &MainInputPages::Text8, "Innendurchmesser", false},
+        {"Text22", &MainInputPages::Text22, "Kanal", true},
+        {"Text9", &MainInputPages::Text9, "Wandstärke", false},
+    };
+    Rig rig(OffsetGerman);
+    QVERIFY(rig.exposed);
+    QVERIFY(rig.takeShippedDatabase());  // the probe's tables, for the runs that go on
+    for (const auto& in : inputs) {
+        for (const auto& b : boxes) {
+            const QString name = QString::fromLatin1(b.box) + QStringLiteral(", ") + QString::fromLatin1(in.what);
+            const bool used = in.entry != PipeEntry::MeterRun && (in.duct || !b.onlyWithTheDuct);
+            rig.window->mnuFileNew_Click();
+            enterProbePipe(rig, in.entry, in.duct, b.widget, QStringLiteral("2O"));
+            QVERIFY2((rig.pages().*b.widget)->text() == QStringLiteral("2O"), qPrintable(name));
+            rig.fakes.messages.shown.clear();
+            rig.state.calc.gDurchflussAuslegung = 0;
+            rig.clickCalc();
+            if (used) {
+                QVERIFY2(rig.fakes.messages.shown.size() == 1, qPrintable(name));
+                QCOMPARE(QString::fromStdString(rig.fakes.messages.shown[0].text), messageFor(0, b.label, "2O"));
+                QVERIFY2(rig.state.calc.gDurchflussAuslegung == 0, qPrintable(name));  // nothing read
+            } else {
+                for (const MessageRequest& m : rig.fakes.messages.shown)
+                    QVERIFY2(m.text.rfind("Im Feld", 0) != 0, qPrintable(name));
+                QVERIFY2(rig.state.calc.gDurchflussAuslegung == 10, qPrintable(name));  // the run read the window
+            }
+        }
+    }
+    QVERIFY(rig.tracer.responder.reports.empty());
+}
+
+// A typo in the wall box, then the table option without a size: the box is
+// greyed and keeps "2O" (or 309 nines), which the run would read as a wall of
+// 2 (or 0). Calc!, the solver, Save and Save As refuse it, naming the box; the
+// user mends it with free entry, or by choosing a size, whose lookup writes
+// the table's wall.
+void TestNumberBoxes::greyedWallTypoIsRefusedUntilMended()
+{
+    const struct {
+        QString typed;
+        QString message;
+    } typos[] = {
+        {QStringLiteral("2O"), messageFor(OffsetGerman, "Wandstärke", "2O")},
+        {QString(309, QLatin1Char('9')),
+         tooLargeMessage(OffsetGerman, "Wandstärke", QString(20, QLatin1Char('9')) + QChar(0x2026))},
+    };
+    for (const auto& t : typos) {
+        for (const bool byASize : {false, true}) {
+            const QString name =
+                t.typed.left(3) + (byASize ? QStringLiteral(" mended by a size") : QStringLiteral(" mended by free entry"));
+            Rig rig(OffsetGerman);
+            QVERIFY(rig.exposed);
+            QVERIFY(rig.takeShippedDatabase());
+            enterProbePipe(rig, PipeEntry::Table, false, &MainInputPages::Text9, t.typed);
+            QVERIFY2(!rig.pages().Text9->isEnabled(), qPrintable(name));
+            rig.fakes.messages.shown.clear();
+            rig.state.calc.gWandstaerke = 999;
+
+            rig.clickCalc();
+            rig.dialogs.saveAnswer = rig.saved();
+            rig.window->mnuFileSave_Click();
+            rig.window->mnuFileSaveAs_Click();
+            knownDp(rig.pages());
+            QTest::mouseClick(rig.pages().Command3, Qt::LeftButton);
+            QVERIFY2(rig.fakes.messages.shown.size() == 4, qPrintable(name));
+            for (const MessageRequest& m : rig.fakes.messages.shown)
+                QCOMPARE(QString::fromStdString(m.text), t.message);
+            QVERIFY2(rig.state.calc.gWandstaerke == 999, qPrintable(name));  // nothing read
+            QVERIFY2(rig.window->resultsWindow()->window() == nullptr, qPrintable(name));
+            QVERIFY2(rig.dialogs.asked.empty(), qPrintable(name));
+            QVERIFY2(!std::filesystem::exists(rig.saved()), qPrintable(name));
+
+            setCheckValue(rig.pages().Check4, 0);
+            double wall = 20;
+            if (byASize) {
+                setListIndex(rig.pages().Combo3, 9);
+                const auto entry = NormmassTabelle(9, rig.pages().Combo4->currentIndex());
+                QVERIFY2(entry.has_value(), qPrintable(name));
+                wall = entry->s;
+            } else {
+                rig.pages().Option5->click();
+                QVERIFY2(rig.pages().Text9->isEnabled(), qPrintable(name));
+                rig.pages().Text9->setText(QStringLiteral("20"));
+            }
+            rig.fakes.messages.shown.clear();
+            rig.clickCalc();
+            for (const MessageRequest& m : rig.fakes.messages.shown)
+                QVERIFY2(m.text.rfind("Im Feld", 0) != 0, qPrintable(name));
+            QVERIFY2(rig.state.calc.gWandstaerke == wall, qPrintable(name));
+            rig.window->mnuFileSaveAs_Click();
+            QVERIFY2(std::filesystem::exists(rig.saved()), qPrintable(name));
+            QVERIFY2(rig.tracer.responder.reports.empty(), qPrintable(name));
+        }
     }
 }
 

@@ -273,14 +273,40 @@ TEST(StrForm, WritesFixedNotationWithLeadingBlank)
     };
     for (const auto& c : cases)
         EXPECT_EQ(strForm(c.value), c.text) << c.value;
+
+    // The largest doubles round to nearest beyond the range of a double
+    // ("179769313486232" and 294 zeros), which no reading takes back: their
+    // 15th digit is rounded toward zero. The doubles below them keep rounding
+    // to nearest.
+    const std::string within = "179769313486231" + std::string(294, '0');
+    const std::string up = "179769313486230" + std::string(294, '0');
+    const double largest = std::numeric_limits<double>::max();
+    const struct {
+        const char* shows;
+        double value;
+        std::string text;
+    } ends[] = {
+        {"the largest double", largest, " " + within},
+        {"its neighbour below", std::nextafter(largest, 0.0), " " + within},
+        {"the first double that rounds beyond", 1.7976931348623151e308, " " + within},
+        {"the last that rounds within, as before", 1.7976931348623149e308, " " + within},
+        {"a double rounding up in its 15th digit, as before", 1.7976931348622995e308, " " + up},
+        {"the largest double, negative", -largest, "-" + within},
+        {"the first beyond, negative", -1.7976931348623151e308, "-" + within},
+    };
+    for (const auto& c : ends)
+        EXPECT_EQ(strForm(c.value), c.text) << c.shows;
 }
 
 TEST(StrForm, ReadsBackToTheSameValueWithoutExponent)
 {
-    const double values[] = {-17.25, 0.0, 1e-6, 123456.789, 1e20, -3.5e-9, 998.391772, 1.0 / 3.0};
+    const double values[] = {-17.25,    0.0, 1e-6, 123456.789, 1e20, -3.5e-9, 998.391772, 1.0 / 3.0,
+                             std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
     for (const double v : values) {
         const std::string t = strForm(v);
         EXPECT_EQ(t.find_first_of("eE"), std::string::npos) << t;
+        EXPECT_TRUE(isOneNumber(t)) << t;
+        EXPECT_FALSE(isNumberTooLarge(t)) << t;
         const double back = readNumber(t);
         // 15 significant digits survive the round trip.
         EXPECT_NEAR(back, v, std::fabs(v) * 1e-14) << t;
