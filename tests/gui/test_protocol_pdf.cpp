@@ -84,7 +84,7 @@ QString pdfText(const QString& file)
 // the words (points from each page's top left): two words of a page on top of
 // each other, or a word that ends past the printable width of a default
 // printer's page. Empty when the tool is missing (`ran` then false).
-QStringList layoutFaults(const QString& file, bool& ran)
+QStringList layoutFaults(const QString& file, bool& ran, const PrintPaper& paper = {})
 {
     ran = false;
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
@@ -96,7 +96,9 @@ QStringList layoutFaults(const QString& file, bool& ran)
     const QString boxes = QString::fromUtf8(p.readAllStandardOutput());
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    const double printableRight = printer.pageLayout().paintRect(QPageLayout::Point).right();
+    const double printableRight = paper.name.empty()
+                                      ? printer.pageLayout().paintRect(QPageLayout::Point).right()
+                                      : paper.width - paper.right;
     struct Word {
         double x0, y0, x1, y1;
         QString text;
@@ -1300,6 +1302,44 @@ private slots:
         const QRegularExpression wordRe(QStringLiteral("xMax=\"([0-9.]+)\""));
         for (auto it = wordRe.globalMatch(boxes); it.hasNext();)
             QVERIFY(it.next().captured(1).toDouble() < pageWidth);
+    }
+
+    // On Letter, a little shorter than A4, the texts of both pages of every
+    // element type keep clear of each other and on the page, in both
+    // languages, with a flow range and the most remarks that the page takes.
+    void pagesOnLetterKeepTheirTextsApart()
+    {
+        TestTracer tracer;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("letter.pdf"));
+        QtPrinter printer(dir.path().toStdString(), QtPrinter::Destination::PdfFile);
+        PrintTarget letter(PrintTarget::Kind::PdfFile, file.toStdString());
+        letter.paper = letterPaper();
+        printer.setTarget(letter);
+        LogoHolder logo;
+        ProgramState state;
+        fillProbe(state);
+        state.doc.gDruckeSeite2 = 1;
+        state.doc.gBemerkungen = "Zeile 1\r\nZeile 2\r\nZeile 3\r\nZeile 4\r\nZeile 5\r\nZeile 6\r\nZeile 7\r\nZeile 8";
+        Page1Printing printing{printer, dir.path().toStdString(), logo,
+                               [](Page2Context& c) { DruckeDeutsch_p2(c.job, c.state, c.programFolder, c.logo, '.'); },
+                               [](Page2Context& c) { DruckeEnglish_p2(c.job, c.state, c.programFolder, c.logo, '.'); }};
+        for (std::int16_t type = 1; type <= 15; ++type) {
+            state.calc.gPrimaerelementtyp = type;
+            for (const bool english : {false, true}) {
+                QFile::remove(file);
+                english ? DruckeEnglisch(state, printing) : DruckeDeutsch(state, printing);
+                QCOMPARE(pdfPages(file), type >= 2 && type <= 7 ? 2 : 1);
+                bool ran = false;
+                const QStringList faults = layoutFaults(file, ran, letterPaper());
+                if (!ran)
+                    QSKIP("pdftotext is not installed");
+                QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("type %1 %2: ").arg(type).arg(english ? "en" : "de") +
+                                                      faults.join("; ")));
+            }
+        }
+        QCOMPARE(pdfPageSize(file), QStringLiteral("612 x 792"));
+        QVERIFY(tracer.responder.reports.empty());
     }
 
     // A print on a printer goes to the print system as a PDF file of the
