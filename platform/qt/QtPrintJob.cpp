@@ -142,8 +142,15 @@ void QtPrintJob::newPage()
 
 bool QtPrintJob::endDoc()
 {
-    if (ended_)
-        return false;
+    if (ended_) {
+        // Repeated after the print system refused the finished document: it
+        // is offered again.
+        if (!refused_)
+            return false;
+        failure_.clear();
+        refused_ = !submit_(failure_);
+        return !refused_;
+    }
     ended_ = true;
     const bool ok = painter_.end();
     if (!ok || printer_->printerState() == QPrinter::Error || printer_->printerState() == QPrinter::Aborted)
@@ -152,9 +159,8 @@ bool QtPrintJob::endDoc()
     const bool pdf = printer_->outputFormat() == QPrinter::PdfFormat;
     if (pdf && QFileInfo(printer_->outputFileName()).size() <= 0)
         return false;
-    if (submit_ && !submit_(failure_))
-        return false;
-    return true;
+    refused_ = submit_ && !submit_(failure_);
+    return !refused_;
 }
 
 }  // namespace morvane

@@ -23,8 +23,9 @@ public:
 
     // The pages drawn, counted from 1; 0 and 0: all. Set before begin.
     void setPageRange(int from, int to);
-    // Called once the document is complete; false with the reason when the
-    // document did not get where it was sent.
+    // Called once the document is complete (and again when a refused
+    // document is ended again); false with the reason when the document did
+    // not get where it was sent.
     using Submission = std::function<bool(std::string& error)>;
     void setSubmission(Submission submit) { submit_ = std::move(submit); }
 
@@ -61,6 +62,7 @@ private:
     int page_ = 1;          // the document's page being drawn
     int from_ = 1, to_ = 0;  // the pages printed; 0: to the end
     Submission submit_;
+    bool refused_ = false;  // the finished document was not taken; ending again offers it again
     std::string failure_;
 };
 

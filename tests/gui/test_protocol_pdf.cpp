@@ -1482,6 +1482,23 @@ private slots:
         QCOMPARE(tracer.responder.reports.size(), std::size_t(1));
         QCOMPARE(system.jobs.size(), std::size_t(4));
         QCOMPARE(pdfPages(saved(out, "english.pdf", system.jobs.back().bytes)), 1);
+
+        // The end of a refused document repeated (the error dialog's Repeat)
+        // offers the same document again.
+        printer.setTarget(PrintTarget(PrintTarget::Kind::NamedPrinter, "Buero"));
+        system.refusal = "Printer \"Buero\" is busy.";
+        std::string error;
+        std::unique_ptr<PrintJob> job = printer.startJob("again", error);
+        QVERIFY(job != nullptr);
+        job->text(1000.0, 1000.0, "Wiederholt");
+        QVERIFY(!job->endDoc());
+        QCOMPARE(job->failure(), system.refusal);
+        system.refusal.clear();
+        QVERIFY(job->endDoc());
+        QCOMPARE(system.jobs.size(), std::size_t(6));
+        QCOMPARE(system.jobs[5].bytes, system.jobs[4].bytes);
+        QVERIFY(!job->endDoc());  // taken: nothing is sent twice
+        QCOMPARE(system.jobs.size(), std::size_t(6));
     }
 
 private:
