@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace morvane {
@@ -39,8 +40,10 @@ public:
                          double width, double height) = 0;
     virtual void newPage() = 0;
 
-    // Ends the document, which sends the pages; false when the job failed.
+    // Ends the document, which sends the pages; false when the job failed,
+    // and failure() then holds the reason the print system gave, if any.
     virtual bool endDoc() = 0;
+    virtual std::string failure() const { return {}; }
 
     // Where the pages go: the printer's name, or the path of the PDF file.
     virtual std::string destination() const = 0;
@@ -49,11 +52,37 @@ public:
     virtual bool isPdfFile() const = 0;
 };
 
-// Where the next jobs go, as the printer dialog left it.
+// A sheet of paper and where on it the pages are drawn, in points (1/72
+// inch): the page size as the print system names it ("A4", "Letter"), its
+// portrait extent, the orientation and the margins round the printable area.
+struct PrintPaper {
+    std::string name;  // empty: the paper the job starts with
+    double width = 0.0;
+    double height = 0.0;
+    bool landscape = false;
+    double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+
+    bool operator==(const PrintPaper&) const = default;
+};
+
+// Where the next jobs go and how, as the printer dialog left it.
 struct PrintTarget {
     enum class Kind { DefaultPrinter, NamedPrinter, PdfFile };
+    PrintTarget() = default;
+    // One copy of every page on the printer's default paper.
+    PrintTarget(Kind k, std::string n) : kind(k), name(std::move(n)) {}
+
     Kind kind = Kind::DefaultPrinter;
     std::string name;  // the printer's name, or the PDF file's path
+    int copies = 1;
+    bool collate = true;  // copies one whole set after another
+    // The pages printed, counted from 1; 0 and 0: all of them.
+    int fromPage = 0;
+    int toPage = 0;
+    PrintPaper paper;  // no name: the printer's default paper
+    // The print system's own job options chosen in the dialog (pages per
+    // sheet, page set, the printer's properties), as name and value.
+    std::vector<std::pair<std::string, std::string>> options;
 
     bool operator==(const PrintTarget&) const = default;
 };

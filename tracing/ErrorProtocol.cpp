@@ -194,8 +194,16 @@ bool ErrorProtocol::cmdProtocol_Click(std::int16_t Index, const ErrorReport& rep
 
 bool ErrorProtocol::print(const std::string& protocol)
 {
+    // The page range chosen for a printout of the protocol is not this
+    // document's: it is printed whole, on the printer in force.
+    const PrintTarget target = services_.printer.target();
+    PrintTarget whole = target;
+    whole.fromPage = 0;
+    whole.toPage = 0;
+    services_.printer.setTarget(whole);
     std::string error;
     std::unique_ptr<PrintJob> job = services_.printer.startJob(settings_.exeName + " error protocol", error);
+    services_.printer.setTarget(target);
     if (!job) {
         tell(std::string("The error protocol could not be printed:") + CrLf + error);
         return false;
@@ -214,7 +222,9 @@ bool ErrorProtocol::print(const std::string& protocol)
         y += height;
     }
     if (!job->endDoc()) {
-        tell(std::string("The error protocol could not be printed on: ") + job->destination());
+        const std::string why = job->failure();
+        tell(std::string("The error protocol could not be printed on: ") + job->destination() +
+             (why.empty() ? std::string() : CrLf + why));
         return false;
     }
     if (job->isPdfFile())

@@ -20,6 +20,12 @@ QtPrintJob::~QtPrintJob()
         painter_.end();
 }
 
+void QtPrintJob::setPageRange(int from, int to)
+{
+    from_ = from > 0 ? from : 1;
+    to_ = from > 0 && to >= from ? to : 0;
+}
+
 bool QtPrintJob::begin(std::string& error)
 {
     if (!painter_.begin(printer_.get())) {
@@ -67,6 +73,8 @@ double QtPrintJob::lineHeight() const
 
 void QtPrintJob::text(double x, double y, const std::string& text)
 {
+    if (!drawn())
+        return;
     const QFontMetricsF metrics(painter_.font(), printer_.get());
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
     option.setWrapMode(QTextOption::NoWrap);
@@ -99,6 +107,8 @@ void QtPrintJob::text(double x, double y, const std::string& text)
 
 void QtPrintJob::line(double x1, double y1, double x2, double y2, double widthTwips)
 {
+    if (!drawn())
+        return;
     painter_.save();
     QPen pen(Qt::black);
     pen.setWidthF(toDevice(widthTwips));
@@ -114,26 +124,43 @@ bool QtPrintJob::picture(const std::string&, const std::vector<unsigned char>& b
     image.loadFromData(bytes.data(), static_cast<int>(bytes.size()));
     if (image.isNull())
         return false;
+    if (!drawn())
+        return true;
     painter_.drawImage(QRectF(toDevice(x), toDevice(y), toDevice(width), toDevice(height)), image);
     return true;
 }
 
 void QtPrintJob::newPage()
 {
-    printer_->newPage();
+    // The printed pages follow one another: a page left out before them takes
+    // no sheet.
+    const bool wasDrawn = drawn();
+    ++page_;
+    if (wasDrawn && drawn())
+        printer_->newPage();
 }
 
 bool QtPrintJob::endDoc()
 {
-    if (ended_)
-        return false;
+    if (ended_) {
+        // Repeated after the print system refused the finished document: it
+        // is offered again.
+        if (!refused_)
+            return false;
+        failure_.clear();
+        refused_ = !submit_(failure_);
+        return !refused_;
+    }
     ended_ = true;
     const bool ok = painter_.end();
     if (!ok || printer_->printerState() == QPrinter::Error || printer_->printerState() == QPrinter::Aborted)
         return false;
     // A PDF file that came out empty was not written.
     const bool pdf = printer_->outputFormat() == QPrinter::PdfFormat;
-    return !pdf || QFileInfo(QString::fromStdString(destination_)).size() > 0;
+    if (pdf && QFileInfo(printer_->outputFileName()).size() <= 0)
+        return false;
+    refused_ = submit_ && !submit_(failure_);
+    return !refused_;
 }
 
 }  // namespace morvane

@@ -2,8 +2,16 @@
 // printer, or a PDF file of the user's naming), else to the default printer,
 // or, when no printer is installed (or the PDF choice is made), to a PDF file
 // in a given folder that stands in for the printer.
+//
+// A job for a printer is drawn into a temporary PDF file on the target's paper
+// (the queue's default paper where the target names none) and handed to the
+// print system when the document ends, with the copies, the collation and the
+// print system's options of the target; the print system's refusal fails the
+// job with its reason. Only the target's pages are drawn, on a printer and in
+// a PDF file alike.
 #pragma once
 
+#include "platform/PrintSystem.h"
 #include "platform/Printer.h"
 
 #include <filesystem>
@@ -18,7 +26,9 @@ public:
 
     // pdfFolder: where the stand-in PDF file "<document name>.pdf" is written;
     // the program's folder.
-    explicit QtPrinter(std::filesystem::path pdfFolder, Destination destination = Destination::DefaultPrinterElsePdf);
+    // system: the print spooler's queues and jobs; nullptr, the system's own.
+    explicit QtPrinter(std::filesystem::path pdfFolder, Destination destination = Destination::DefaultPrinterElsePdf,
+                       PrintSystem* system = nullptr);
 
     // Asked for another path when the stand-in PDF file cannot be written
     // there (its argument is the path that failed); nothing: the user chose
@@ -31,6 +41,7 @@ public:
 private:
     std::filesystem::path pdfFolder_;
     Destination destination_;
+    PrintSystem& system_;
     PdfQuestion ask_;
 };
 

@@ -685,8 +685,12 @@ void printPage1(const PageTexts& t, ProgramState& state, Page1Printing& printing
         });
     }
     S([&] {
-        if (!job->endDoc())
-            raiseError(kPrinterError, "Printer error");
+        if (!job->endDoc()) {
+            const std::string why = job->failure();
+            raiseError(kPrinterError, why.empty() ? std::string("Printer error")
+                                                  : "The printer '" + job->destination() +
+                                                        "' did not take the print job: " + why);
+        }
     });
     if (go && job->isPdfFile() && printing.messages != nullptr) {
         const bool german = state.ui.gSprachOffset == 0;

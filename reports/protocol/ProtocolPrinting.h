@@ -21,13 +21,15 @@ public:
     virtual void setTarget(const PrintTarget&) {}
 };
 
-// The common dialog's printer dialog, modal. Confirmed, it answers the printer
-// or the PDF file chosen in it (the default printer where it names none);
-// cancelled, nothing: the print does not take place.
+// The common dialog's printer dialog, modal, for a printout of `pages` pages
+// (its page range runs from 1 to that). Confirmed, it answers the printer or
+// the PDF file chosen in it (the default printer where it names none) with the
+// copies, page range, paper and options chosen; cancelled, nothing: the print
+// does not take place.
 class PrinterDialog {
 public:
     virtual ~PrinterDialog() = default;
-    virtual std::optional<PrintTarget> ShowPrinter(const std::string& title) = 0;
+    virtual std::optional<PrintTarget> ShowPrinter(const std::string& title, int pages) = 0;
 };
 
 }  // namespace morvane

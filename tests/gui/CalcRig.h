@@ -31,12 +31,14 @@ public:
 };
 
 struct PrinterDialogLog : PrinterDialog {
-    std::optional<PrintTarget> ShowPrinter(const std::string& title) override
+    std::optional<PrintTarget> ShowPrinter(const std::string& title, int pages) override
     {
         titles.push_back(title);
+        pageCounts.push_back(pages);
         return answer;
     }
     std::vector<std::string> titles;
+    std::vector<int> pageCounts;  // the pages each showing offered
     std::optional<PrintTarget> answer = PrintTarget{};  // confirmed, the default printer
 };
 

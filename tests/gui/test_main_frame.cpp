@@ -257,7 +257,7 @@ void TestMainFrame::printingWithoutPrinterAsksWhereTheFolderTakesNoFile()
     dialogs.saveAnswer = answer.toStdString();
     window->setFileDialogs(dialogs);
     struct : PrinterDialog {
-        std::optional<PrintTarget> ShowPrinter(const std::string&) override { return PrintTarget{}; }  // confirmed
+        std::optional<PrintTarget> ShowPrinter(const std::string&, int) override { return PrintTarget{}; }  // confirmed
     } printerDialog;
     window->setPrinterDialog(printerDialog);
     window->show();

@@ -84,7 +84,7 @@ QString pdfText(const QString& file)
 // the words (points from each page's top left): two words of a page on top of
 // each other, or a word that ends past the printable width of a default
 // printer's page. Empty when the tool is missing (`ran` then false).
-QStringList layoutFaults(const QString& file, bool& ran)
+QStringList layoutFaults(const QString& file, bool& ran, const PrintPaper& paper = {})
 {
     ran = false;
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
@@ -96,7 +96,9 @@ QStringList layoutFaults(const QString& file, bool& ran)
     const QString boxes = QString::fromUtf8(p.readAllStandardOutput());
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    const double printableRight = printer.pageLayout().paintRect(QPageLayout::Point).right();
+    const double printableRight = paper.name.empty()
+                                      ? printer.pageLayout().paintRect(QPageLayout::Point).right()
+                                      : paper.width - paper.right;
     struct Word {
         double x0, y0, x1, y1;
         QString text;
@@ -158,6 +160,43 @@ int pdfImages(const QString& file)
     return static_cast<int>(f.readAll().count("/Subtype /Image"));
 }
 
+// The text of one page of a PDF file; empty when pdftotext is missing.
+QString pdfPageText(const QString& file, int page)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return {};
+    QProcess p;
+    p.start(tool, {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                   QString::number(page), file, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The size of the first page of a PDF file in points as pdfinfo gives it
+// ("612 x 792"); empty when pdfinfo is missing.
+QString pdfPageSize(const QString& file)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (tool.isEmpty())
+        return {};
+    QProcess p;
+    p.start(tool, {file});
+    p.waitForFinished(30000);
+    const QRegularExpression size(QStringLiteral("Page size:\\s+([0-9.]+ x [0-9.]+) pts"));
+    return size.match(QString::fromUtf8(p.readAllStandardOutput())).captured(1);
+}
+
+// Writes bytes into a file of the folder and answers its path.
+QString saved(const QTemporaryDir& folder, const QString& name, const std::string& bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return path;
+}
+
 // A probe with its flow limits, as page 2 charts them.
 void fillProbe(ProgramState& state)
 {
@@ -176,7 +215,7 @@ void fillProbe(ProgramState& state)
 
 // The printer dialog answering from a script.
 struct ScriptedPrinterDialog : PrinterDialog {
-    std::optional<PrintTarget> ShowPrinter(const std::string&) override { return answer; }
+    std::optional<PrintTarget> ShowPrinter(const std::string&, int) override { return answer; }
     std::optional<PrintTarget> answer;
 };
 
@@ -1263,6 +1302,203 @@ private slots:
         const QRegularExpression wordRe(QStringLiteral("xMax=\"([0-9.]+)\""));
         for (auto it = wordRe.globalMatch(boxes); it.hasNext();)
             QVERIFY(it.next().captured(1).toDouble() < pageWidth);
+    }
+
+    // On Letter, a little shorter than A4, the texts of both pages of every
+    // element type keep clear of each other and on the page, in both
+    // languages, with a flow range and the most remarks that the page takes.
+    void pagesOnLetterKeepTheirTextsApart()
+    {
+        TestTracer tracer;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("letter.pdf"));
+        QtPrinter printer(dir.path().toStdString(), QtPrinter::Destination::PdfFile);
+        PrintTarget letter(PrintTarget::Kind::PdfFile, file.toStdString());
+        letter.paper = letterPaper();
+        printer.setTarget(letter);
+        LogoHolder logo;
+        ProgramState state;
+        fillProbe(state);
+        state.doc.gDruckeSeite2 = 1;
+        state.doc.gBemerkungen = "Zeile 1\r\nZeile 2\r\nZeile 3\r\nZeile 4\r\nZeile 5\r\nZeile 6\r\nZeile 7\r\nZeile 8";
+        Page1Printing printing{printer, dir.path().toStdString(), logo,
+                               [](Page2Context& c) { DruckeDeutsch_p2(c.job, c.state, c.programFolder, c.logo, '.'); },
+                               [](Page2Context& c) { DruckeEnglish_p2(c.job, c.state, c.programFolder, c.logo, '.'); }};
+        for (std::int16_t type = 1; type <= 15; ++type) {
+            state.calc.gPrimaerelementtyp = type;
+            for (const bool english : {false, true}) {
+                QFile::remove(file);
+                english ? DruckeEnglisch(state, printing) : DruckeDeutsch(state, printing);
+                QCOMPARE(pdfPages(file), type >= 2 && type <= 7 ? 2 : 1);
+                bool ran = false;
+                const QStringList faults = layoutFaults(file, ran, letterPaper());
+                if (!ran)
+                    QSKIP("pdftotext is not installed");
+                QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("type %1 %2: ").arg(type).arg(english ? "en" : "de") +
+                                                      faults.join("; ")));
+            }
+        }
+        QCOMPARE(pdfPageSize(file), QStringLiteral("612 x 792"));
+        QVERIFY(tracer.responder.reports.empty());
+    }
+
+    // A print on a printer goes to the print system as a PDF file of the
+    // pages chosen, on the dialog's paper, with its copies, their order and
+    // its options; the file goes with the job. Confirmed without a printer
+    // named, the default queue's paper.
+    void printerJobCarriesTheDialogsChoices()
+    {
+        TestTracer tracer;
+        QTemporaryDir programFolder, out;
+        RecordingPrintSystem system;
+        system.queues = {{"Buero", a4Paper()}, {"Briefpapier", letterPaper()}};
+        QtPrinter printer(programFolder.path().toStdString(), QtPrinter::Destination::DefaultPrinterElsePdf, &system);
+        RecordingMessageBox messages;
+        ProgramState state;
+        fillProbe(state);
+        ProtocolPages pages(state, printer, programFolder.path().toStdString(), &messages);
+        ScriptedPrinterDialog dialog;
+        PrintTarget chosen(PrintTarget::Kind::NamedPrinter, "Briefpapier");
+        chosen.copies = 2;
+        chosen.collate = false;
+        chosen.fromPage = 2;
+        chosen.toPage = 2;
+        chosen.paper = letterPaper();
+        chosen.options = {{"number-up", "2"}, {"page-set", "odd"}};
+        dialog.answer = chosen;
+        QtResultsWindow results(state, dialog, &pages);
+        results.show();
+        QTest::mouseClick(results.window()->Command3(), Qt::LeftButton);
+        QVERIFY(tracer.responder.reports.empty());
+        QVERIFY(messages.shown.empty());
+        QCOMPARE(system.jobs.size(), std::size_t(1));
+        const RecordingPrintSystem::Job& job = system.jobs[0];
+        QCOMPARE(job.queue, std::string("Briefpapier"));
+        QCOMPARE(job.title, std::string("morvane 7 results"));
+        const std::pair<const char*, const char*> options[] = {
+            {"media", "Letter"}, {"copies", "2"}, {"multiple-document-handling", "separate-documents-uncollated-copies"},
+            {"number-up", "2"}, {"page-set", "odd"}};
+        for (const auto& [name, value] : options)
+            QCOMPARE(job.option(name), std::string(value));
+        QVERIFY(!QFile::exists(QString::fromStdString(job.file)));  // the spool file went with the job
+        QVERIFY(QDir(programFolder.path()).entryList({"*.pdf"}).isEmpty());
+        const QString sent = saved(out, "sent.pdf", job.bytes);
+        QCOMPARE(pdfPages(sent), 1);
+
+        // The page sent is page 2 of the whole printout on that paper, here
+        // printed to a file (once, whatever the copies).
+        const QString whole = out.filePath("whole.pdf");
+        PrintTarget toFile(PrintTarget::Kind::PdfFile, whole.toStdString());
+        toFile.paper = letterPaper();
+        toFile.copies = 3;
+        dialog.answer = toFile;
+        QTest::mouseClick(results.window()->Command3(), Qt::LeftButton);
+        QCOMPARE(pdfPages(whole), 2);
+        QCOMPARE(system.jobs.size(), std::size_t(1));
+        const QString size = pdfPageSize(sent);
+        if (size.isEmpty() || pdfText(sent).isEmpty())
+            QSKIP("pdfinfo or pdftotext is not installed");
+        QCOMPARE(size, QStringLiteral("612 x 792"));
+        QCOMPARE(pdfPageSize(whole), QStringLiteral("612 x 792"));
+        QVERIFY(pdfPageText(sent, 1).contains("uncertainty and stress calculation"));
+        QCOMPARE(pdfPageText(sent, 1), pdfPageText(whole, 2));
+
+        // The default printer: the default queue on its own paper, one copy of
+        // both pages.
+        system.defaultQueue = "Briefpapier";
+        dialog.answer = PrintTarget{};
+        QTest::mouseClick(results.window()->Command1(), Qt::LeftButton);
+        QCOMPARE(system.jobs.size(), std::size_t(2));
+        QCOMPARE(system.jobs[1].queue, std::string("Briefpapier"));
+        QCOMPARE(system.jobs[1].option("media"), std::string("Letter"));
+        QCOMPARE(system.jobs[1].option("copies"), std::string("(none)"));
+        const QString german = saved(out, "german.pdf", system.jobs[1].bytes);
+        QCOMPARE(pdfPages(german), 2);
+        QCOMPARE(pdfPageSize(german), QStringLiteral("612 x 792"));
+        QVERIFY(tracer.responder.reports.empty());
+        QVERIFY(messages.shown.empty());
+    }
+
+    // A job the print system does not take is a printer error (482) that
+    // names the printer and the print system's reason; the window stays and
+    // the next print goes. The error protocol's print says it in its own
+    // message, and prints whole whatever page range the protocol's dialog set.
+    void refusedJobIsAPrinterError()
+    {
+        TestTracer tracer;
+        QTemporaryDir programFolder, out;
+        RecordingPrintSystem system;
+        system.queues = {{"Buero", a4Paper()}};
+        system.refusal = "Destination \"Buero\" is not accepting jobs.";
+        QtPrinter printer(programFolder.path().toStdString(), QtPrinter::Destination::DefaultPrinterElsePdf, &system);
+        RecordingMessageBox messages;
+        ProgramState state;
+        fillProbe(state);
+        ProtocolPages pages(state, printer, programFolder.path().toStdString(), &messages);
+        ScriptedPrinterDialog dialog;
+        PrintTarget chosen(PrintTarget::Kind::NamedPrinter, "Buero");
+        chosen.fromPage = 2;
+        chosen.toPage = 2;
+        dialog.answer = chosen;
+        QtResultsWindow results(state, dialog, &pages);
+        results.show();
+        QTest::mouseClick(results.window()->Command1(), Qt::LeftButton);
+        QCOMPARE(system.jobs.size(), std::size_t(1));
+        QCOMPARE(tracer.responder.reports.size(), std::size_t(1));
+        const ErrorReport& r = tracer.responder.reports[0];
+        QCOMPARE(r.number, kPrinterError);
+        QCOMPARE(r.description,
+                 std::string("The printer 'Buero' did not take the print job: Destination \"Buero\" is not accepting jobs."));
+        QCOMPARE(r.procedure, std::string("DruckeDeutsch"));
+        QVERIFY(messages.shown.empty());
+        QVERIFY(results.window() != nullptr && results.window()->isVisible());
+        QCOMPARE(state.doc.gDruckeSeite2, std::int16_t(1));
+        QVERIFY(QDir(programFolder.path()).entryList({"*.pdf"}).isEmpty());
+
+        // The error protocol on the same printer.
+        RecordingClipboard clipboard;
+        RecordingShell shell;
+        FixedOsInfo os;
+        FixedClock clock{10, 15, 2};
+        ProtocolSettings settings;
+        settings.folder = programFolder.path().toStdString();
+        ErrorProtocol protocol{ProtocolServices{messages, clipboard, shell, printer, os, clock}, settings};
+        ErrorReport report{11, "Division by zero", "Module1", "BerechneDichte", 0, 255, "morvane 7.0.12 - Error Message"};
+        QVERIFY(!protocol.cmdProtocol_Click(ErrorProtocol::Print, report, {}));
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QCOMPARE(messages.shown[0].text, std::string("The error protocol could not be printed on: Buero\r\n"
+                                                     "Destination \"Buero\" is not accepting jobs."));
+
+        // Taken again: the printout and the error protocol go, nothing said.
+        system.refusal.clear();
+        QVERIFY(protocol.cmdProtocol_Click(ErrorProtocol::Print, report, {}));
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QCOMPARE(printer.target().fromPage, 2);  // the protocol's range stays for the protocol
+        const QString errorProtocol = saved(out, "error.pdf", system.jobs.back().bytes);
+        QVERIFY(pdfPages(errorProtocol) >= 1);
+        const QString text = pdfText(errorProtocol);
+        QVERIFY(text.isEmpty() || text.contains("Division by zero"));
+        QTest::mouseClick(results.window()->Command3(), Qt::LeftButton);
+        QCOMPARE(tracer.responder.reports.size(), std::size_t(1));
+        QCOMPARE(system.jobs.size(), std::size_t(4));
+        QCOMPARE(pdfPages(saved(out, "english.pdf", system.jobs.back().bytes)), 1);
+
+        // The end of a refused document repeated (the error dialog's Repeat)
+        // offers the same document again.
+        printer.setTarget(PrintTarget(PrintTarget::Kind::NamedPrinter, "Buero"));
+        system.refusal = "Printer \"Buero\" is busy.";
+        std::string error;
+        std::unique_ptr<PrintJob> job = printer.startJob("again", error);
+        QVERIFY(job != nullptr);
+        job->text(1000.0, 1000.0, "Wiederholt");
+        QVERIFY(!job->endDoc());
+        QCOMPARE(job->failure(), system.refusal);
+        system.refusal.clear();
+        QVERIFY(job->endDoc());
+        QCOMPARE(system.jobs.size(), std::size_t(6));
+        QCOMPARE(system.jobs[5].bytes, system.jobs[4].bytes);
+        QVERIFY(!job->endDoc());  // taken: nothing is sent twice
+        QCOMPARE(system.jobs.size(), std::size_t(6));
     }
 
 private:

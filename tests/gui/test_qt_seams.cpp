@@ -15,6 +15,7 @@
 #include "support/Fakes.h"
 #include "tracing/ErrorProtocol.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -24,7 +25,9 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,6 +60,7 @@ private slots:
     void fileDialogFilters();
     void printerWritesAPdfFileWithoutAPrinter();
     void printerDialogCancelledOrToAFile();
+    void printerDialogStartsOnTheDefaultPaperAndAnswersItsChoices();
 };
 
 void TestQtSeams::messageBoxAnswers_data()
@@ -330,7 +334,8 @@ void TestQtSeams::printerWritesAPdfFileWithoutAPrinter()
 // with the print to a PDF file of a given name, that file.
 void TestQtSeams::printerDialogCancelledOrToAFile()
 {
-    QtPrinterDialog dialog;
+    RecordingPrintSystem noQueues;
+    QtPrinterDialog dialog(nullptr, &noQueues);
     {
         ModalDriver driver;
         driver.then([](QWidget* d) {
@@ -338,7 +343,7 @@ void TestQtSeams::printerDialogCancelledOrToAFile()
             QCOMPARE(d->windowTitle(), QStringLiteral("Protokoll drucken"));
             static_cast<QDialog*>(d)->reject();
         });
-        QCOMPARE(dialog.ShowPrinter("Protokoll drucken"), std::optional<PrintTarget>());
+        QCOMPARE(dialog.ShowPrinter("Protokoll drucken", 1), std::optional<PrintTarget>());
         QVERIFY(driver.allStepsRan());
     }
     QTemporaryDir folder;
@@ -353,10 +358,52 @@ void TestQtSeams::printerDialogCancelledOrToAFile()
         d->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(file);
         d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
-    const auto target = dialog.ShowPrinter("Protokoll drucken");
+    const auto target = dialog.ShowPrinter("Protokoll drucken", 1);
     QVERIFY(driver.allStepsRan());
     QVERIFY(!driver.hadToRescue());
     QCOMPARE(target, std::optional<PrintTarget>(PrintTarget{PrintTarget::Kind::PdfFile, file.toStdString()}));
+}
+
+// The dialog starts on the default queue's paper, offers the pages printed
+// and answers the copies, their order, the page range and the paper set in it.
+void TestQtSeams::printerDialogStartsOnTheDefaultPaperAndAnswersItsChoices()
+{
+    RecordingPrintSystem system;
+    system.queues = {{"Briefpapier", letterPaper()}};
+    QtPrinterDialog dialog(nullptr, &system);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Messstelle.pdf"));
+    for (const int pages : {1, 2}) {
+        int last = 0;
+        ModalDriver driver;
+        driver.then([&](QWidget* d) {
+            auto* printers = d->findChild<QComboBox*>(QStringLiteral("printers"));
+            printers->setCurrentIndex(printers->findText(QStringLiteral("PDF"), Qt::MatchContains));
+            d->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(file);
+            auto* to = d->findChild<QSpinBox*>(QStringLiteral("to"));
+            QVERIFY(to != nullptr);
+            last = to->maximum();
+            d->findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(2);
+            d->findChild<QCheckBox*>(QStringLiteral("collate"))->setChecked(false);
+            d->findChild<QRadioButton*>(QStringLiteral("printRange"))->setChecked(true);
+            d->findChild<QSpinBox*>(QStringLiteral("from"))->setValue(pages);
+            to->setValue(pages);
+            d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        const std::optional<PrintTarget> target = dialog.ShowPrinter("Drucken", pages);
+        QVERIFY(driver.allStepsRan());
+        QVERIFY(!driver.hadToRescue());
+        QCOMPARE(last, pages);
+        QVERIFY(target.has_value());
+        QCOMPARE(target->kind, PrintTarget::Kind::PdfFile);
+        QCOMPARE(target->copies, 2);
+        QVERIFY(!target->collate);
+        QCOMPARE(target->fromPage, pages);
+        QCOMPARE(target->toPage, pages);
+        QCOMPARE(target->paper.name, std::string("Letter"));
+        QCOMPARE(target->paper.width, 612.0);
+        QCOMPARE(target->paper.height, 792.0);
+    }
 }
 
 QTEST_MAIN(TestQtSeams)

@@ -38,9 +38,9 @@ namespace {
 
 // Records the order of dialog and printer calls.
 struct PrintLog : PrinterDialog, ProtocolPrinter {
-    std::optional<PrintTarget> ShowPrinter(const std::string& title) override
+    std::optional<PrintTarget> ShowPrinter(const std::string& title, int pages) override
     {
-        calls.push_back("dialog:" + title);
+        calls.push_back("dialog:" + title + ":" + std::to_string(pages));
         return answer;
     }
     void setTarget(const PrintTarget& target) override { calls.push_back("target:" + target.name); }
@@ -731,7 +731,7 @@ private slots:
         QCOMPARE(rig.p.doc.gDruckeSeite2, std::int16_t(1));  // the box is read at the print
         QTest::mouseClick(w->Command3(), Qt::LeftButton);
         QCOMPARE(rig.p.doc.gDruckeSeite2, std::int16_t(0));
-        const std::vector<std::string> expected = {"dialog:Print", "target:", "DruckeDeutsch", "dialog:Print",
+        const std::vector<std::string> expected = {"dialog:Print:1", "target:", "DruckeDeutsch", "dialog:Print:1",
                                                    "target:", "DruckeEnglisch"};
         QCOMPARE(rig.log.calls, expected);
         QVERIFY(w->isVisible());
@@ -747,19 +747,19 @@ private slots:
         rig.log.answer = std::nullopt;
         QTest::mouseClick(w->Command1(), Qt::LeftButton);
         QTest::mouseClick(w->Command3(), Qt::LeftButton);
-        QCOMPARE(rig.log.calls, (std::vector<std::string>{"dialog:Drucken", "dialog:Drucken"}));
+        QCOMPARE(rig.log.calls, (std::vector<std::string>{"dialog:Drucken:1", "dialog:Drucken:1"}));
         QVERIFY(w->isVisible());
         QCOMPARE(rig.results.window(), w);
         QVERIFY(rig.tracer.responder.reports.empty());
         rig.log.answer = PrintTarget{PrintTarget::Kind::NamedPrinter, "Buero"};
         QTest::mouseClick(w->Command3(), Qt::LeftButton);
-        QCOMPARE(rig.log.calls, (std::vector<std::string>{"dialog:Drucken", "dialog:Drucken", "dialog:Drucken",
+        QCOMPARE(rig.log.calls, (std::vector<std::string>{"dialog:Drucken:1", "dialog:Drucken:1", "dialog:Drucken:1",
                                                           "target:Buero", "DruckeEnglisch"}));
     }
 
     // Through the protocol pages: a probe prints page 2 while the box is
-    // ticked, and one page after the box was cleared; the dialog's answer does
-    // not matter.
+    // ticked, and one page after the box was cleared; the printer dialog's page
+    // range follows the box.
     void printsPageTwoByTheBox()
     {
         ResultsRig rig;
@@ -784,7 +784,8 @@ private slots:
         QCOMPARE(printer.endedDocuments, 2);
         QCOMPARE(printer.pageBreaks, 1);
         QCOMPARE(printer.documents.size(), std::size_t(2));
-        QCOMPARE(rig.log.calls, (std::vector<std::string>{"dialog:Drucken", "dialog:Drucken"}));
+        // The dialog offers the pages printed: two with the box, one without.
+        QCOMPARE(rig.log.calls, (std::vector<std::string>{"dialog:Drucken:2", "dialog:Drucken:1"}));
         QVERIFY(rig.tracer.responder.reports.empty());
     }
 

@@ -7,15 +7,21 @@
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/OsInfo.h"
+#include "platform/PrintSystem.h"
 #include "platform/Printer.h"
 #include "platform/SettingsStore.h"
 #include "platform/ShellOpen.h"
 #include "tracing/ErrPtnr.h"
 
 #include <deque>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace morvane::testing {
@@ -218,6 +224,64 @@ private:
         PrintFont font_;
     };
 };
+
+// A print spooler with the queues a test gives it (the first one the default
+// unless `defaultQueue` names another) that keeps every job sent to it, with
+// the bytes of its file as they were when it came, and refuses them while
+// `refusal` holds a reason.
+class RecordingPrintSystem : public PrintSystem {
+public:
+    struct Job {
+        std::string queue, file, title;
+        std::vector<std::pair<std::string, std::string>> options;
+        std::string bytes;
+
+        std::string option(const std::string& name) const
+        {
+            for (const auto& [n, v] : options)
+                if (n == name)
+                    return v;
+            return "(none)";
+        }
+    };
+
+    std::optional<PrintQueue> queue(const std::string& name) const override
+    {
+        lookups.push_back(name);
+        const std::string wanted = !name.empty() ? name : !defaultQueue.empty() ? defaultQueue
+                                                      : queues.empty()         ? std::string()
+                                                                               : queues.front().name;
+        for (const PrintQueue& q : queues)
+            if (q.name == wanted)
+                return q;
+        return std::nullopt;
+    }
+
+    int submit(const std::string& queue, const std::string& pdfFile, const std::string& title,
+               const std::vector<std::pair<std::string, std::string>>& options, std::string& error) override
+    {
+        std::ifstream in(pdfFile, std::ios::binary);
+        jobs.push_back({queue, pdfFile, title, options, std::string(std::istreambuf_iterator<char>(in), {})});
+        if (!refusal.empty()) {
+            error = refusal;
+            return 0;
+        }
+        return static_cast<int>(jobs.size());
+    }
+
+    // Script.
+    std::vector<PrintQueue> queues;
+    std::string defaultQueue;
+    std::string refusal;
+
+    // Record.
+    mutable std::vector<std::string> lookups;  // the names asked for; empty: the default queue
+    std::vector<Job> jobs;
+};
+
+// Two papers as print queues give them, with margins of a few millimetres.
+inline PrintPaper a4Paper() { return {"A4", 595.0, 842.0, false, 12.0, 12.0, 12.0, 12.0}; }
+inline PrintPaper letterPaper() { return {"Letter", 612.0, 792.0, false, 18.0, 18.0, 18.0, 18.0}; }
 
 class FixedOsInfo : public OsInfo {
 public:

@@ -99,6 +99,7 @@ private:
             inner_->newPage();
         }
         bool endDoc() override { return inner_->endDoc(); }
+        std::string failure() const override { return inner_->failure(); }
         std::string destination() const override { return inner_->destination(); }
         bool isPdfFile() const override { return inner_->isPdfFile(); }
 

@@ -28,7 +28,7 @@ public:
 };
 
 struct NoPrinterDialog : PrinterDialog {
-    std::optional<PrintTarget> ShowPrinter(const std::string&) override { return std::nullopt; }
+    std::optional<PrintTarget> ShowPrinter(const std::string&, int) override { return std::nullopt; }
 };
 
 void shoot(QWidget& w, const QString& folder, const QString& name)

@@ -565,7 +565,12 @@ void frmResult::print(bool english)
     if (!g.step([&] { state_.doc.gDruckeSeite2 = Check1_->isChecked() ? 1 : 0; }))
         return;
     std::optional<PrintTarget> target;
-    if (!g.step([&] { target = dialog_.ShowPrinter(resText(PrinterDialogTitle, state_.ui.gSprachOffset)); }))
+    if (!g.step([&] {
+            // Page 2 follows page 1 for the maker's probes when it is asked for.
+            const auto type = state_.calc.gPrimaerelementtyp;
+            const int pages = type >= 2 && type <= 7 && state_.doc.gDruckeSeite2 == 1 ? 2 : 1;
+            target = dialog_.ShowPrinter(resText(PrinterDialogTitle, state_.ui.gSprachOffset), pages);
+        }))
         return;
     // Cancelled: nothing is printed.
     if (!target)
