@@ -194,6 +194,10 @@ private slots:
             QCOMPARE(w->label(name)->text(), QString::fromLatin1(shown));
             QCOMPARE(w->label(name)->font().pointSizeF(), w->font().pointSizeF());
         }
+        // The pressure loss of 0.00003507 kPa fits neither in its fixed form
+        // nor in its scientific one: the latter shows in a smaller font.
+        QCOMPARE(w->label("Label84")->text(), QStringLiteral("3.507E-05"));
+        QVERIFY(w->label("Label84")->font().pointSizeF() < w->font().pointSizeF());
         const QByteArray dir = qgetenv("MORVANE_SCREENSHOT_DIR");
         if (!dir.isEmpty())
             w->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/results_144dpi_rq25.png"));

@@ -233,15 +233,15 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* tag, int 
     return b;
 }
 
-// Whether `text` stands whole in `l` on one line, in the label's font and
-// wrapped as the label wraps it: a value label never breaks a number (a
-// wrapped number's second line would be cut, or stand over the next row). Only
-// the width counts: a line taller than the label (fonts larger than the
-// layout) is whole, only its empty descent is clipped.
-bool fitsLabel(const QLabel& l, const std::string& text)
+// Whether `text` stands whole in `l` on one line, in `font` and wrapped as the
+// label wraps it: a value label never breaks a number (a wrapped number's
+// second line would be cut, or stand over the next row). Only the width
+// counts: a line taller than the label (fonts larger than the layout) is
+// whole, only its empty descent is clipped.
+bool fitsLabel(const QLabel& l, const QFont& font, const std::string& text)
 {
     const QRect room = l.contentsRect();
-    const QFontMetrics metrics = l.fontMetrics();
+    const QFontMetrics metrics(font, &l);
     const QRect needs = metrics.boundingRect(QRect(0, 0, room.width(), 100000),
                                              int(l.alignment()) | Qt::TextWordWrap, QString::fromStdString(text));
     return needs.width() <= room.width() && needs.height() < 2 * metrics.height();
@@ -251,18 +251,15 @@ bool fitsLabel(const QLabel& l, const std::string& text)
 constexpr double SmallestNumberPoints = 2.0;
 constexpr double NumberPointsStep = 0.25;
 
-// A number that does not stand on one line of its label in the window's font
-// (its scientific form, with fonts larger than the layout) shows in the
-// largest smaller point size at which it does.
-void shrinkToOneLine(QLabel& l)
+// The font in which `text` shows in `l`: `font`, or where the text does not
+// stand on one line in it (a number's scientific form, with fonts larger than
+// the layout), the largest smaller point size at which it does.
+QFont oneLineFont(const QLabel& l, QFont font, const std::string& text)
 {
-    const std::string text = l.text().toStdString();
-    QFont f = l.font();
-    for (double size = f.pointSizeF() - NumberPointsStep; size >= SmallestNumberPoints && !fitsLabel(l, text);
-         size -= NumberPointsStep) {
-        f.setPointSizeF(size);
-        l.setFont(f);
-    }
+    for (double size = font.pointSizeF() - NumberPointsStep;
+         size >= SmallestNumberPoints && !fitsLabel(l, font, text); size -= NumberPointsStep)
+        font.setPointSizeF(size);
+    return font;
 }
 
 // The place of a label of the element frame as designed.
@@ -391,17 +388,15 @@ void frmResult::fill(Guard& g)
     bool going = true;
     QLabel* cell = nullptr;  // the label being filled: the room its number has
     bool number = false;     // the label shows a number
-    // The label in the window's font, before its text is chosen in it.
     auto take = [&](const char* name) {
         cell = label(name);
-        cell->setFont(font());
         number = false;
     };
-    // Its text; a number that still does not stand on one line gets a smaller font.
+    // The text in the window's font; a number that does not stand on one line
+    // in it (its form chosen in that font) in a smaller one.
     auto showText = [&](const std::string& text) {
+        cell->setFont(number ? oneLineFont(*cell, font(), text) : font());
         cell->setText(QString::fromStdString(text));
-        if (number)
-            shrinkToOneLine(*cell);
     };
     // One statement: the label's caption from `text()`; a failing statement
     // leaves the label as it was.
@@ -418,7 +413,8 @@ void frmResult::fill(Guard& g)
     // significant digits.
     auto num = [&](double v, int decimals) {
         number = true;
-        return formatFixedNearOrScientific(v, decimals, sep, [&](const std::string& t) { return fitsLabel(*cell, t); });
+        return formatFixedNearOrScientific(v, decimals, sep,
+                                           [&](const std::string& t) { return fitsLabel(*cell, font(), t); });
     };
     auto scientific = [&](double v, int decimals) {
         number = true;
@@ -591,12 +587,12 @@ std::string frmResult::ductSides(double a, double b, char sep)
     const QLabel& sides = *label("Label32");
     placeDuctSides(false);
     const std::string fixed = side(a, false) + "x" + side(b, false);
-    if (fitsLabel(sides, fixed))
+    if (fitsLabel(sides, font(), fixed))
         return fixed;
     placeDuctSides(true);
     const bool aLonger = side(a, false).size() >= side(b, false).size();
     for (const std::string& t : {fixed, side(a, aLonger) + "x" + side(b, !aLonger)})
-        if (fitsLabel(sides, t))
+        if (fitsLabel(sides, font(), t))
             return t;
     return side(a, true) + "x" + side(b, true);
 }
