@@ -1,8 +1,9 @@
-// Opening a file, a folder or a URL with the desktop's default handler. The
-// program uses Qt's desktop services (platform/qt/QtShellOpen.h); tests record
-// what was opened.
+// Opening a document or a URL with the desktop's default handler. The
+// program starts the desktop's opener (platform/qt/QtShellOpen.h); tests
+// record what was opened.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -11,7 +12,13 @@ namespace morvane {
 class ShellOpen {
 public:
     virtual ~ShellOpen() = default;
-    virtual bool open(const std::string& target) = 0;
+    // Opens a URL ("mailto:", "https:") with the desktop's opener and waits up
+    // to `wait` for how the opener ends, the windows painted meanwhile but
+    // taking no input: false when it cannot be started or ends with failure
+    // within that time (no program for the URL); true when it ends well or
+    // still runs then (an opener may wait for the program it started). A
+    // failure after the wait is not reported.
+    virtual bool openUrl(const std::string& url, std::chrono::milliseconds wait) = 0;
     // Opens a document (a drawing, the help page) with the desktop's opener and
     // watches how the opener ends: `failed` runs when it cannot be started or
     // ends with failure (no program for the file), possibly later, from the

@@ -262,7 +262,9 @@ bool ErrorProtocol::email(const std::string& protocol)
                                        path.string() + "'"
                                  : std::string();
     const std::string address = trimmed(settings_.supportAddress);
-    if (!services_.shell.open("mailto:" + address)) {
+    // The opener tells of a mail program it finds none for (xdg-open ends
+    // with failure); one still running after the wait has started it.
+    if (!services_.shell.openUrl("mailto:" + address, settings_.openerWait)) {
         tell(std::string("Your standard e-mail application could not be started.") + CrLf +
              "The error data was copied to the clipboard: please paste it into an e-mail to " + address + "." + kept);
         return false;
@@ -278,7 +280,7 @@ bool ErrorProtocol::email(const std::string& protocol)
 bool ErrorProtocol::www(const std::string& protocol)
 {
     services_.clipboard.setText(protocol);
-    if (!services_.shell.open(settings_.webPage)) {
+    if (!services_.shell.openUrl(settings_.webPage, settings_.openerWait)) {
         tell("The web page " + settings_.webPage + " could not be opened." + CrLf +
              "The error data was copied to the clipboard.");
         return false;

@@ -51,6 +51,9 @@ struct ProtocolSettings {
     // Configuration values; blanks at both ends of the address are dropped.
     std::string supportAddress = "support@halvern.example";
     std::string webPage = "https://www.halvern.example/support";
+    // How long the e-mail and web-page actions wait for the desktop's opener
+    // to fail before they take it as started.
+    std::chrono::milliseconds openerWait{3000};
 };
 
 struct ProtocolServices {

@@ -3,6 +3,7 @@
 #include "engine/ProgramState.h"
 #include "app/ShellServices.h"
 #include "common/qt/ProgramPicture.h"
+#include "app/qt/PlatformChoice.h"
 #include "app/qt/ProgramQuit.h"
 #include "app/qt/ProgramShell.h"
 #include "common/qt/WindowFonts.h"
@@ -26,6 +27,7 @@
 int main(int argc, char** argv)
 {
     using namespace morvane;
+    choosePlatform();
     auto app = std::make_unique<QApplication>(argc, argv);
     // QApplication takes the user's locale for the C library too; numbers in
     // files, tables and texts always use a point, so the C library keeps the

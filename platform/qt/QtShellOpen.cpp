@@ -1,9 +1,13 @@
 #include "platform/qt/QtShellOpen.h"
 
-#include <QDesktopServices>
+#include <QEventLoop>
 #include <QObject>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimer>
+
+#include <optional>
 
 namespace morvane {
 
@@ -34,35 +38,58 @@ QUrl QtShellOpen::urlOf(const std::string& target)
     return QUrl::fromLocalFile(t);
 }
 
-bool QtShellOpen::open(const std::string& target)
+bool QtShellOpen::openUrl(const std::string& url, std::chrono::milliseconds wait)
 {
-    if (target.empty())
+    if (url.empty())
         return false;
-    return QDesktopServices::openUrl(urlOf(target));
+    // The outcome outlives the wait: an opener may end after it, unheard.
+    auto outcome = std::make_shared<std::optional<bool>>();
+    QEventLoop loop;
+    QPointer<QEventLoop> waiting(&loop);
+    startOpener(urlOf(url).toString(QUrl::FullyEncoded), [outcome, waiting](bool ok) {
+        *outcome = ok;
+        if (waiting)
+            waiting->quit();
+    });
+    if (!outcome->has_value()) {
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timer.start(wait);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    // Still running: the opener waits for the program it started.
+    return outcome->value_or(true);
 }
 
 void QtShellOpen::openDocument(const std::string& path, std::function<void()> failed)
 {
+    startOpener(QString::fromStdString(path), [failed](bool ok) {
+        if (!ok && failed)
+            failed();
+    });
+}
+
+void QtShellOpen::startOpener(const QString& argument, std::function<void(bool)> ended)
+{
     auto* opener = new QProcess(openers_.get());
     opener->setProgram(QString::fromLatin1(kOpener));
-    opener->setArguments({QString::fromStdString(path)});
+    opener->setArguments({argument});
     opener->setStandardInputFile(QProcess::nullDevice());
     opener->setStandardOutputFile(QProcess::nullDevice());
     opener->setStandardErrorFile(QProcess::nullDevice());
     // A crash is reported by errorOccurred and by finished; only a failed start
     // has no finished.
-    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, failed](QProcess::ProcessError error) {
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, ended](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
         opener->deleteLater();
-        if (failed)
-            failed();
+        ended(false);
     });
     QObject::connect(opener, &QProcess::finished, opener,
-                     [opener, failed](int exitCode, QProcess::ExitStatus status) {
+                     [opener, ended](int exitCode, QProcess::ExitStatus status) {
                          opener->deleteLater();
-                         if ((status != QProcess::NormalExit || exitCode != 0) && failed)
-                             failed();
+                         ended(status == QProcess::NormalExit && exitCode == 0);
                      });
     opener->start();
 }

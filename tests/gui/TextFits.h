@@ -40,7 +40,9 @@ inline QStringList clippedTexts(const QWidget* window)
 
 // The word-wrapping labels of a window that cut their text: a word wider than
 // the label, or more lines than its height holds (a label clips what does not
-// fit; the cut line would otherwise stand over the next row).
+// fit; the cut line would otherwise stand over the next row). One line is
+// always whole, also where it is taller than the label (fonts larger than the
+// layout): only its empty descent is clipped.
 inline QStringList wrappedTextsCut(const QWidget* window)
 {
     QStringList cut;
@@ -50,7 +52,8 @@ inline QStringList wrappedTextsCut(const QWidget* window)
         const QRect room = l->contentsRect();
         const QRect needs = l->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000),
                                                           int(l->alignment()) | Qt::TextWordWrap, l->text());
-        if (needs.width() > room.width() || needs.height() > room.height())
+        const bool oneLine = needs.height() < 2 * l->fontMetrics().height();
+        if (needs.width() > room.width() || (needs.height() > room.height() && !oneLine))
             cut << QStringLiteral("%1 \"%2\" needs %3x%4 px, has %5x%6")
                        .arg(l->objectName(), l->text())
                        .arg(needs.width())

@@ -23,6 +23,7 @@ private slots:
     void continueButtonsFollowContBits();
     void closingBeforeAChoiceReturnsTheCodeChosenLast();
     void pointerIsResetBeforeShowing();
+    void eMailButtonCopiesAndOpensTheMailProgram_data();
     void eMailButtonCopiesAndOpensTheMailProgram();
     void failingPrintoutIsToldAndTheDialogStays();
     void errorWhileOpenOpensNoSecondDialog();
@@ -156,9 +157,22 @@ void TestErrorDialog::pointerIsResetBeforeShowing()
         QGuiApplication::restoreOverrideCursor();
 }
 
+void TestErrorDialog::eMailButtonCopiesAndOpensTheMailProgram_data()
+{
+    QTest::addColumn<bool>("opened");  // the opener found a mail program (or still runs after its wait)
+    QTest::addColumn<QString>("told");
+    QTest::newRow("mail program started") << true << "Your standard e-mail application is now started.";
+    QTest::newRow("no mail program") << false << "Your standard e-mail application could not be started.";
+}
+
+// The dialog stays while the e-mail action waits for the opener and tells what
+// it found.
 void TestErrorDialog::eMailButtonCopiesAndOpensTheMailProgram()
 {
+    QFETCH(bool, opened);
+    QFETCH(QString, told);
     ErrorDialogRig rig;
+    rig.shell.succeed = opened;
     ModalDriver driver;
     rescueWithExit(driver);
     bool stillOpen = false;
@@ -172,12 +186,13 @@ void TestErrorDialog::eMailButtonCopiesAndOpensTheMailProgram()
 
     QVERIFY(stillOpen);
     QCOMPARE(rig.shell.opened, std::vector<std::string>{"mailto:support@halvern.example"});
+    QCOMPARE(rig.shell.waits, std::vector<std::chrono::milliseconds>{std::chrono::seconds(3)});
     // The protocol of the error on display.
     QVERIFY(rig.clipboard.content.find("morvane  V7.0.12 - Error Message\r\n") != std::string::npos);
     QVERIFY(rig.clipboard.content.find("          Error No:\t11 (D)\r\n") != std::string::npos);
     QVERIFY(rig.clipboard.content.find("          Procedure:\tBerechneDichte\r\n") != std::string::npos);
     QCOMPARE(rig.messages.shown.size(), 1u);
-    QVERIFY(rig.messages.shown[0].text.rfind("Your standard e-mail application is now started.", 0) == 0);
+    QVERIFY(rig.messages.shown[0].text.rfind(told.toStdString(), 0) == 0);
 }
 
 void TestErrorDialog::failingPrintoutIsToldAndTheDialogStays()

@@ -1,7 +1,8 @@
 // The Qt implementations of the platform seams, offscreen: message box,
-// clipboard, settings store, shell-open targets, the document opener's exit
-// status (a fake xdg-open on PATH), file-dialog filters, the printer writing
-// a PDF file, and the printer dialog.
+// clipboard, settings store, shell-open targets, the document and URL
+// opener's exit status (a fake xdg-open on PATH) and what the error protocol's
+// e-mail and web-page actions tell of it, file-dialog filters, the printer
+// writing a PDF file, and the printer dialog.
 #include "app/WindowPlacement.h"
 #include "common/ProgramIdentity.h"
 #include "gui/ModalDriver.h"
@@ -56,6 +57,10 @@ private slots:
     void shellTargets();
     void documentOpenerExitStatus_data();
     void documentOpenerExitStatus();
+    void urlOpenerIsWaitedFor_data();
+    void urlOpenerIsWaitedFor();
+    void eMailAndWebPageTellWhatTheOpenerDid_data();
+    void eMailAndWebPageTellWhatTheOpenerDid();
     void fileDialogFilters_data();
     void fileDialogFilters();
     void printerWritesAPdfFileWithoutAPrinter();
@@ -275,6 +280,130 @@ void TestQtSeams::documentOpenerExitStatus()
         QTest::qWait(200);
     }
     QCOMPARE(failures, failed ? 1 : 0);
+}
+
+namespace {
+
+// A script standing for xdg-open, alone on PATH with the system's shell tools
+// while the object lives; it writes its argument into `argsFile`.
+struct StandInOpener {
+    explicit StandInOpener(const QString& script) : savedPath(qgetenv("PATH"))
+    {
+        QFile f(bin.filePath(QStringLiteral("xdg-open")));
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n%2\n").arg(argsFile(), script).toUtf8());
+            f.close();
+            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        qputenv("PATH", bin.path().toLocal8Bit() + ":/bin:/usr/bin");
+    }
+    ~StandInOpener() { qputenv("PATH", savedPath); }
+    StandInOpener(const StandInOpener&) = delete;
+    StandInOpener& operator=(const StandInOpener&) = delete;
+    QString argsFile() const { return bin.filePath(QStringLiteral("args")); }
+    QString written() const
+    {
+        QFile args(argsFile());
+        return args.open(QIODevice::ReadOnly) ? QString::fromUtf8(args.readAll()) : QString();
+    }
+
+    QTemporaryDir bin;
+    QByteArray savedPath;
+};
+
+}  // namespace
+
+void TestQtSeams::urlOpenerIsWaitedFor_data()
+{
+    QTest::addColumn<QString>("opener");  // the script standing for xdg-open
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("a program took the URL") << "exit 0" << true;
+    QTest::newRow("no program for the URL") << "exit 3" << false;
+    QTest::newRow("the opener crashes") << "kill -9 $$" << false;
+    QTest::newRow("still running after the wait") << "exec sleep 5" << true;
+}
+
+// The URL opener is waited for (a short wait here); it ends either way in the
+// wait or runs on.
+void TestQtSeams::urlOpenerIsWaitedFor()
+{
+    QFETCH(QString, opener);
+    QFETCH(bool, opened);
+    StandInOpener fake(opener);
+    QtShellOpen shell;
+    QCOMPARE(shell.openUrl("mailto:support@halvern.example", std::chrono::milliseconds(500)), opened);
+    QTRY_COMPARE(fake.written(), QStringLiteral("mailto:support@halvern.example"));
+
+    // No opener on PATH at all.
+    qputenv("PATH", fake.bin.path().toLocal8Bit() + "/none");
+    QVERIFY(!shell.openUrl("mailto:support@halvern.example", std::chrono::milliseconds(500)));
+}
+
+void TestQtSeams::eMailAndWebPageTellWhatTheOpenerDid_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<int>("waitMs");
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<QString>("told");  // the message's start; empty: none
+    const QString notStarted = QStringLiteral("Your standard e-mail application could not be started.");
+    const QString started = QStringLiteral("Your standard e-mail application is now started.");
+    QTest::newRow("e-mail, no mail program") << int(ErrorProtocol::EMail) << "exit 3" << 3000 << false << notStarted;
+    QTest::newRow("e-mail, mail program started") << int(ErrorProtocol::EMail) << "exit 0" << 3000 << true << started;
+    QTest::newRow("e-mail, opener still running") << int(ErrorProtocol::EMail) << "exec sleep 5" << 300 << true
+                                                  << started;
+    QTest::newRow("e-mail, failing after the wait: nothing more")
+        << int(ErrorProtocol::EMail) << "sleep 1; touch \"$0.ended\"; exit 3" << 300 << true << started;
+    QTest::newRow("web page, no browser") << int(ErrorProtocol::WWW) << "exit 3" << 3000 << false
+                                          << "The web page https://www.halvern.example/support could not be opened.";
+    QTest::newRow("web page, opener still running") << int(ErrorProtocol::WWW) << "exec sleep 5" << 300 << true
+                                                    << "";
+}
+
+// The e-mail and web-page actions through the real opener's seam: the
+// message and the result follow how the opener ended within the wait; the
+// clipboard (and for the e-mail the ".ERR" file) hold the protocol either way.
+void TestQtSeams::eMailAndWebPageTellWhatTheOpenerDid()
+{
+    QFETCH(int, action);
+    QFETCH(QString, opener);
+    QFETCH(int, waitMs);
+    QFETCH(bool, done);
+    QFETCH(QString, told);
+    QTemporaryDir folder;
+    QtPrinter printer(folder.path().toStdString(), QtPrinter::Destination::PdfFile);
+    RecordingMessageBox messages;
+    RecordingClipboard clipboard;
+    FixedOsInfo os;
+    FixedClock clock(10, 15, 2);
+    ProtocolSettings settings;
+    settings.folder = folder.path().toStdString();
+    settings.openerWait = std::chrono::milliseconds(waitMs);
+    StandInOpener fake(opener);
+    QtShellOpen shell;
+    ErrorProtocol protocol(ProtocolServices{messages, clipboard, shell, printer, os, clock}, settings);
+    const ErrorReport report{11, "Division by zero", "Module1", "BerechneDichte", 0, 255,
+                             "morvane  V7.0.12 - Error Message"};
+
+    QCOMPARE(protocol.cmdProtocol_Click(static_cast<std::int16_t>(action), report, {}), done);
+    const std::string text = protocol.BuildProtocol(report, {});
+    QCOMPARE(clipboard.content, text);
+    QFile kept(folder.filePath(QStringLiteral("morvane.ERR")));
+    if (action == ErrorProtocol::EMail) {
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll().toStdString(), text + "\r\n");
+    } else {
+        QVERIFY(!kept.exists());
+    }
+    // The opener's end after the wait, if it has one, adds nothing.
+    QTRY_VERIFY(!fake.written().isEmpty());
+    if (opener.contains(QStringLiteral(".ended"))) {
+        QTRY_VERIFY(QFile::exists(fake.bin.filePath(QStringLiteral("xdg-open.ended"))));
+        QTest::qWait(200);  // time for the opener's end to be seen
+    }
+    QCOMPARE(messages.shown.size(), told.isEmpty() ? 0u : 1u);
+    if (!told.isEmpty())
+        QVERIFY2(messages.shown[0].text.rfind(told.toStdString(), 0) == 0, messages.shown[0].text.c_str());
 }
 
 void TestQtSeams::fileDialogFilters_data()

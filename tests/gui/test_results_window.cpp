@@ -591,23 +591,29 @@ private slots:
 
     // A duct's two sides that do not fit the value column run over the unit
     // column, in their fixed form where that fits, and "mm" stands behind
-    // them; a round pipe shown next puts the unit back in its column.
+    // them; two sides that do not stand on one line even in the scientific
+    // form take a smaller font. A round pipe shown next puts the unit back in
+    // its column and the diameter in the window's font.
     void ductSidesTooWideForTheirCell_data()
     {
         QTest::addColumn<double>("a");
         QTest::addColumn<double>("b");
         QTest::addColumn<QString>("sides");
         QTest::addColumn<bool>("moved");
-        QTest::newRow("as designed") << 300.0 << 200.0 << "300.0x200.0" << false;
-        QTest::newRow("a 12 m duct") << 12000.0 << 10000.0 << "12000.0x10000.0" << true;
-        QTest::newRow("one side scientific") << 1234567890123.0 << 1000.0 << "1.235E+12x1000.0" << true;
-        QTest::newRow("both scientific") << 0.00001234 << 123456789.0 << "1.234E-05x1.235E+08" << true;
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("as designed") << 300.0 << 200.0 << "300.0x200.0" << false << false;
+        QTest::newRow("a 12 m duct") << 12000.0 << 10000.0 << "12000.0x10000.0" << true << false;
+        QTest::newRow("one side scientific") << 1234567890123.0 << 1000.0 << "1.235E+12x1000.0" << true << false;
+        QTest::newRow("both scientific") << 0.00001234 << 123456789.0 << "1.234E-05x1.235E+08" << true << false;
+        QTest::newRow("both scientific, smaller") << 1.2345e-100 << 1.2345e-100 << "1.235E-100x1.235E-100" << true
+                                                  << true;
     }
     void ductSidesTooWideForTheirCell()
     {
         QFETCH(double, a);
         QFETCH(double, b);
         QFETCH(bool, moved);
+        QFETCH(bool, smaller);
         ResultsRig rig;
         rig.p.calc.gRohrRechteckig = 1;
         rig.p.calc.gInnendurchmesser = a;
@@ -616,12 +622,16 @@ private slots:
         QTEST(text(w, "Label32"), "sides");
         const int unitColumn = w->label("Label36")->x();  // the "mm" of the row below
         QCOMPARE(w->label("Label33")->x() != unitColumn, moved);
+        QCOMPARE(w->label("Label32")->font().pointSizeF() < w->font().pointSizeF(), smaller);
+        QVERIFY(w->label("Label32")->fontMetrics().horizontalAdvance(text(w, "Label32")) <=
+                w->label("Label32")->contentsRect().width());
         const QStringList cut = wrappedTextsCut(w) + overlappingLabels(w);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
         rig.p.calc.gRohrRechteckig = 0;
         rig.results.show();
         QCOMPARE(w->label("Label33")->x(), unitColumn);
         QCOMPARE(w->label("Label32")->width(), w->label("Label39")->width());
+        QCOMPARE(w->label("Label32")->font().pointSizeF(), w->font().pointSizeF());
     }
 
     // A value that is not 0 never shows as 0: where a row's places would

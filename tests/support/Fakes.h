@@ -13,6 +13,7 @@
 #include "platform/ShellOpen.h"
 #include "tracing/ErrPtnr.h"
 
+#include <chrono>
 #include <deque>
 #include <fstream>
 #include <iterator>
@@ -67,13 +68,15 @@ public:
     std::chrono::system_clock::time_point at;
 };
 
-// Records what is opened; `succeed` false stands for a desktop without a
-// program for the target (openDocument reports the failure at once).
+// Records what is opened (and how long a URL's opener is waited for);
+// `succeed` false stands for a desktop without a program for the target
+// (openUrl returns false, openDocument reports the failure at once).
 class RecordingShell : public ShellOpen {
 public:
-    bool open(const std::string& target) override
+    bool openUrl(const std::string& url, std::chrono::milliseconds wait) override
     {
-        opened.push_back(target);
+        opened.push_back(url);
+        waits.push_back(wait);
         return succeed;
     }
     void openDocument(const std::string& path, std::function<void()> failed) override
@@ -83,6 +86,7 @@ public:
             failed();
     }
     std::vector<std::string> opened;
+    std::vector<std::chrono::milliseconds> waits;  // of each URL opened
     bool succeed = true;
 };
 

@@ -317,6 +317,9 @@ TEST_F(ErrorProtocolActions, EMailCopiesTheProtocolAndOpensTheMailProgram)
     EXPECT_TRUE(protocol().email(text));
     EXPECT_EQ(clipboard.content, text);
     EXPECT_EQ(shell.opened, std::vector<std::string>{"mailto:support@halvern.example"}) << "address trimmed";
+    // Told as started only after the opener has had 3 s to say it found no
+    // mail program.
+    EXPECT_EQ(shell.waits, std::vector<std::chrono::milliseconds>{std::chrono::seconds(3)});
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
               "Your standard e-mail application is now started. The error data was copied\r\n"
@@ -346,7 +349,7 @@ TEST_F(ErrorProtocolActions, EMailKeepsAProtocolSavedBefore)
 
 TEST_F(ErrorProtocolActions, EMailReportsSuccessOnlyWhenTheMailProgramOpened)
 {
-    shell.succeed = false;
+    shell.succeed = false;  // the opener failed within its wait
     const std::string text = fixtureText();
     EXPECT_FALSE(protocol().email(text));
     EXPECT_EQ(clipboard.content, text) << "the data is still on the clipboard for pasting by hand";
@@ -373,6 +376,7 @@ TEST_F(ErrorProtocolActions, WebPageCopiesTheProtocolAndOpensThePage)
     EXPECT_TRUE(protocol().www(text));
     EXPECT_EQ(clipboard.content, text);
     EXPECT_EQ(shell.opened, std::vector<std::string>{"https://www.halvern.example/support"});
+    EXPECT_EQ(shell.waits, std::vector<std::chrono::milliseconds>{std::chrono::seconds(3)});
     EXPECT_TRUE(messages.shown.empty());
 
     shell.succeed = false;
@@ -408,6 +412,7 @@ TEST_F(ErrorProtocolActions, ButtonIndexChoosesTheAction)
         EXPECT_EQ(printer.endedDocuments, c.printed) << c.shows;
         EXPECT_EQ(std::filesystem::exists(folder / "morvane.ERR"), c.fileWritten) << c.shows;
         EXPECT_EQ(shell.opened, c.opened) << c.shows;
+        EXPECT_EQ(shell.waits.size(), c.opened.size()) << c.shows << ": a URL's opener is waited for";
         EXPECT_EQ(clipboard.writes, c.opened.empty() ? 0 : 1) << c.shows;
         if (c.printed == 1) {
             EXPECT_EQ(printer.texts.front().text, std::string(Separator) + " ") << "built anew from the report";

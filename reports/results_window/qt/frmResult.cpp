@@ -14,6 +14,7 @@
 #include "tracing/Guard.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -232,17 +233,33 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* tag, int 
     return b;
 }
 
-// Whether `text` shows whole in `l`: wrapped at word boundaries in the label's
-// width, as the label wraps it, it takes no more than the label's width and
-// height (a label clips the rest, and a wrapped number's cut second line would
-// stand over the next row).
-bool fitsLabel(const QLabel& l, const std::string& text)
+// Whether `text` stands whole in `l` on one line, in `font` and wrapped as the
+// label wraps it: a value label never breaks a number (a wrapped number's
+// second line would be cut, or stand over the next row). Only the width
+// counts: a line taller than the label (fonts larger than the layout) is
+// whole, only its empty descent is clipped.
+bool fitsLabel(const QLabel& l, const QFont& font, const std::string& text)
 {
     const QRect room = l.contentsRect();
-    const QRect needs = l.fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000),
-                                                     int(l.alignment()) | Qt::TextWordWrap,
-                                                     QString::fromStdString(text));
-    return needs.width() <= room.width() && needs.height() <= room.height();
+    const QFontMetrics metrics(font, &l);
+    const QRect needs = metrics.boundingRect(QRect(0, 0, room.width(), 100000),
+                                             int(l.alignment()) | Qt::TextWordWrap, QString::fromStdString(text));
+    return needs.width() <= room.width() && needs.height() < 2 * metrics.height();
+}
+
+// The smallest point size a number is shrunk to, and the step.
+constexpr double SmallestNumberPoints = 2.0;
+constexpr double NumberPointsStep = 0.25;
+
+// The font in which `text` shows in `l`: `font`, or where the text does not
+// stand on one line in it (a number's scientific form, with fonts larger than
+// the layout), the largest smaller point size at which it does.
+QFont oneLineFont(const QLabel& l, QFont font, const std::string& text)
+{
+    for (double size = font.pointSizeF() - NumberPointsStep;
+         size >= SmallestNumberPoints && !fitsLabel(l, font, text); size -= NumberPointsStep)
+        font.setPointSizeF(size);
+    return font;
 }
 
 // The place of a label of the element frame as designed.
@@ -370,13 +387,24 @@ void frmResult::fill(Guard& g)
 
     bool going = true;
     QLabel* cell = nullptr;  // the label being filled: the room its number has
+    bool number = false;     // the label shows a number
+    auto take = [&](const char* name) {
+        cell = label(name);
+        number = false;
+    };
+    // The text in the window's font; a number that does not stand on one line
+    // in it (its form chosen in that font) in a smaller one.
+    auto showText = [&](const std::string& text) {
+        cell->setFont(number ? oneLineFont(*cell, font(), text) : font());
+        cell->setText(QString::fromStdString(text));
+    };
     // One statement: the label's caption from `text()`; a failing statement
     // leaves the label as it was.
     auto put = [&](const char* name, auto text) {
         if (going)
             going = g.step([&] {
-                cell = label(name);
-                cell->setText(QString::fromStdString(std::string(text())));
+                take(name);
+                showText(std::string(text()));
             });
     };
     // A value shows within 1 % of itself (formatFixedNear: where the row's
@@ -384,16 +412,23 @@ void frmResult::fill(Guard& g)
     // fixed form does not fit its label in the scientific form with 4
     // significant digits.
     auto num = [&](double v, int decimals) {
-        return formatFixedNearOrScientific(v, decimals, sep, [&](const std::string& t) { return fitsLabel(*cell, t); });
+        number = true;
+        return formatFixedNearOrScientific(v, decimals, sep,
+                                           [&](const std::string& t) { return fitsLabel(*cell, font(), t); });
+    };
+    auto scientific = [&](double v, int decimals) {
+        number = true;
+        return formatScientific(v, decimals, sep);
     };
     // A converted value: a unit index outside its table leaves the label as it was.
     auto putConverted = [&](const char* name, auto value, int decimals) {
         if (going)
             going = g.step([&] {
                 const std::optional<double> v = value();
-                cell = label(name);
-                if (v)
-                    cell->setText(QString::fromStdString(num(*v, decimals)));
+                if (v) {
+                    take(name);
+                    showText(num(*v, decimals));
+                }
             });
     };
     auto txt = [&](std::int32_t id) { return resText(id, off); };
@@ -448,7 +483,10 @@ void frmResult::fill(Guard& g)
     // 4. Pipe shape.
     if (s.gRohrRechteckig != 0) {
         put("Label30", [&] { return txt(1248); });
-        put("Label32", [&] { return ductSides(s.gInnendurchmesser, s.gInnenmassB, sep); });
+        put("Label32", [&] {
+            number = true;
+            return ductSides(s.gInnendurchmesser, s.gInnenmassB, sep);
+        });
         put("Label34", [&] { return txt(1252); });
     } else {
         put("Label30", [&] { return txt(1249); });
@@ -487,7 +525,7 @@ void frmResult::fill(Guard& g)
         const auto at = static_cast<std::size_t>(i);
         put(c.values[2], [&] { return num(flows[i], 2); });
         put(c.values[3], [&] { return num(s.gExpansionszahl[at], 4); });
-        put(c.values[4], [&] { return formatScientific(s.gReynolds[at], 2, sep); });
+        put(c.values[4], [&] { return scientific(s.gReynolds[at], 2); });
         put(c.values[5], [&] { return num(s.gGeschwindigkeit[at], 2); });
         putConverted(c.values[6], [&] { return dpForDisplay(s.gDruckverlust[at], s.gDpEinheit); }, 4);
         putConverted(c.values[7], [&] { return dpForDisplay(s.gDifferenzdruck[at], s.gDpEinheit); }, 4);
@@ -539,21 +577,22 @@ void frmResult::placeDuctSides(bool wide)
 std::string frmResult::ductSides(double a, double b, char sep)
 {
     // Both sides in their fixed form ("###0.0"; within 1 % of the side, as
-    // every number of the window) where they fit the designed cell. Else, in
-    // the wider cell, the fixed forms, then the longer side in the scientific
-    // form with 4 significant digits, then both.
+    // every number of the window) where they fit the designed cell on one
+    // line. Else, in the wider cell, the fixed forms, then the longer side in
+    // the scientific form with 4 significant digits, then both (which the fill
+    // shrinks where even they do not stand on one line).
     auto side = [&](double v, bool scientific) {
         return scientific ? formatScientific(v, 3, sep) : formatFixedNear(v, 1, sep);
     };
     const QLabel& sides = *label("Label32");
     placeDuctSides(false);
     const std::string fixed = side(a, false) + "x" + side(b, false);
-    if (fitsLabel(sides, fixed))
+    if (fitsLabel(sides, font(), fixed))
         return fixed;
     placeDuctSides(true);
     const bool aLonger = side(a, false).size() >= side(b, false).size();
     for (const std::string& t : {fixed, side(a, aLonger) + "x" + side(b, !aLonger)})
-        if (fitsLabel(sides, t))
+        if (fitsLabel(sides, font(), t))
             return t;
     return side(a, true) + "x" + side(b, true);
 }
