@@ -39,7 +39,7 @@ using namespace morvane::testing;
 namespace {
 
 struct PrintNothing : PrinterDialog, ProtocolPrinter {
-    std::optional<PrintTarget> ShowPrinter(const std::string&) override { return std::nullopt; }
+    std::optional<PrintTarget> ShowPrinter(const std::string&, int) override { return std::nullopt; }
     void setTarget(const PrintTarget&) override {}
     void DruckeDeutsch() override {}
     void DruckeEnglisch() override {}
