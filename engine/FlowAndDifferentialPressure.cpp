@@ -1,13 +1,16 @@
 #include "engine/FlowAndDifferentialPressure.h"
 
+#include "common/ResourceTexts.h"
 #include "engine/OrificeCoefficients.h"
 #include "engine/ProbeCoefficient.h"
+#include "engine/ResultChecks.h"
 #include "platform/RuntimeError.h"
 #include "tracing/Guard.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace morvane {
 
@@ -68,6 +71,15 @@ constexpr std::int32_t TextFlowUnitMissing = 1211;
 constexpr std::int32_t TextNormVolumeWaterSteam = 1212;
 constexpr std::int32_t TextElementMissing = 1233;
 constexpr std::int32_t TextNormVolumeLiquid = 1324;
+// An operating point (%1) whose velocity, Reynolds number or dp lies beyond
+// the range of a double.
+constexpr std::int32_t TextAusserhalbZahlenbereich = 1974;
+
+// The estimates of imZahlenbereich take a coefficient, an expansion factor
+// (and a probe's K) of 1; the margin keeps every term of the dp iterations
+// within the range of a double for a C·e (K·e) down to 1e-8.
+constexpr double ZahlenbereichSpielraum = 1e16;
+constexpr double ZahlenbereichGrenze = std::numeric_limits<double>::max() / ZahlenbereichSpielraum;
 
 double probeWidthMm(const CalculationState& s)
 {
@@ -80,6 +92,42 @@ bool isNormVolume(Integer unit) { return unit == flowunit::Nm3h || unit == flowu
 double normVolumeFactor(Integer unit, double normdichte)
 {
     return unit == flowunit::Nm3h ? normdichte / 3600.0 : normdichte;
+}
+
+// Whether a point of this mass flow gets its velocity and Reynolds number,
+// and with mitDp its dp, within the range of a double. It computes with plain
+// doubles and never raises: an overflow is an infinity here, and judges the
+// point beyond the range. A divisor of 0 (a density, diameter, viscosity or
+// correction factor of 0, a bore of 0) is left to the computation, whose
+// division by zero it is; so is an element type that has no dp equation.
+bool imZahlenbereich(const CalculationState& s, double massenstrom, bool mitDp)
+{
+    const double dm = s.gInnendurchmesserWarm / 1000.0;
+    if (s.gBetriebsdichte == 0.0 || dm == 0.0 || s.gViskositaet == 0.0)
+        return true;
+    // As BerechneReynolds computes them, term by term: an overflow there is an
+    // infinity here.
+    const double v = 4.0 * massenstrom / s.gBetriebsdichte / Pi / (dm * dm);
+    const double re = s.gBetriebsdichte * v * s.gInnendurchmesserWarm / 1000.0 / (s.gViskositaet * 0.001);
+    if (!(std::isfinite(massenstrom) && std::isfinite(v) && std::isfinite(re)))
+        return false;
+    if (!mitDp || massenstrom == 0.0 || s.gPrimaerelementtyp == element::Keins)
+        return true;
+    // The orifices' coefficient takes 10⁶/Re: a flow whose Reynolds number
+    // underflows (to 0, or so far that its reciprocal overflows) has none.
+    if (!(std::fabs(1.0 / re) <= ZahlenbereichGrenze))
+        return false;
+    // The iterations' flow q/k, its mass flux through the element's narrowest
+    // section (a probe's loop takes the pipe's) and its dp at C = e = 1; the
+    // orifices' loop squares the first, the probes' the second.
+    const bool sonde = s.gPrimaerelementtyp >= element::RQ10 && s.gPrimaerelementtyp <= element::SondeAndererHersteller;
+    const double beta = sonde ? 1.0 : s.gOeffnungsdurchmesser / s.gInnendurchmesser;
+    if (beta == 0.0 || s.gKorrekturFaktor == 0.0)
+        return true;
+    const double q = massenstrom / s.gKorrekturFaktor;
+    const double flux = q / (Pi / 4.0 * (dm * beta) * (dm * beta));
+    const double dp = flux * flux / (2.0 * s.gBetriebsdichte);
+    return q * q <= ZahlenbereichGrenze && flux * flux <= ZahlenbereichGrenze && dp <= ZahlenbereichGrenze;
 }
 
 }  // namespace
@@ -194,6 +242,24 @@ void BerechneDifferenzdruck(EngineContext& e)
     // A unit that the medium cannot take ends the step: there is no mass flow to
     // compute with, and the caller stops on the message anyway.
     if (einheitPasstNicht)
+        return;
+    // A point whose velocity, Reynolds number or dp (with a margin for the
+    // iterations' factors) lies beyond the range of a double ends the step
+    // before any of them is computed: no computation could give its numbers.
+    // The step computes the velocity and Reynolds number of every point, the dp
+    // of the design point and, with the flow range on, of the others.
+    if (!g.step([&] {
+            const bool bereichDp = isSet(s.gMehrereBetriebspunkte) && !e.designPointOnly;
+            const PointArray durchfluss{s.gDurchflussAuslegung, s.gDurchflussMax, s.gDurchflussNorm,
+                                        s.gDurchflussMin};
+            for (int i = PunktAuslegung; i <= PunktMin; ++i) {
+                if (!imZahlenbereich(s, durchfluss[i] * f, i == PunktAuslegung || bereichDp)) {
+                    s.gFehlerDp = withValues(e.text(TextAusserhalbZahlenbereich), {e.text(TextBetriebspunkt + i)});
+                    return false;
+                }
+            }
+            return true;
+        }))
         return;
     if (!g.step([&] {
             s.gMassenstrom[PunktAuslegung] = checkedFinite(s.gDurchflussAuslegung * f);

@@ -17,6 +17,9 @@
 //   "expectContains"  output keys whose text, or one of whose texts, contains
 //                each of the given strings
 //   "exit"       the expected exit status
+//   "variants"   a table of runs of the same case: each row's "name" tells it
+//                apart, its "input" fields replace or add to the case's input and
+//                its "expect" keys those of the case's "expect"
 // A number of "input" or "expect" that an oracle table of tests/engine/data
 // holds is read from there, written as
 //   {"table": FILE, "where": {COLUMN: TEXT, ...}, "column": COLUMN, "scale": F}
@@ -217,10 +220,9 @@ std::vector<std::filesystem::path> caseFiles()
 
 class DriverCase : public ::testing::TestWithParam<std::filesystem::path> {};
 
-TEST_P(DriverCase, GivesTheExpectedOutput)
+// One run of a case: the input given, the output expected.
+void expectRun(const json& c, const json& input, const json& expect)
 {
-    const json c = withTableValues(json::parse(readFile(GetParam())));
-    SCOPED_TRACE(c.value("shows", GetParam().filename().string()));
     TempFolder dir;
     const auto root = dir / "root";
     std::filesystem::create_directory(root);
@@ -230,11 +232,11 @@ TEST_P(DriverCase, GivesTheExpectedOutput)
 
     std::vector<std::string> args = c.value("args", std::vector<std::string>{});
     args.insert(args.end(), {"--data-root", database == "shipped" ? std::string(MORVANE_PROGRAM_DIR) : root.string()});
-    const DriverRun r = runDriver(dir, args, c.at("input").dump());
+    const DriverRun r = runDriver(dir, args, input.dump());
     EXPECT_EQ(r.exit, c.value("exit", 0)) << r.err;
     const json out = r.output();
     const double tolerance = c.value("tolerance", 1e-9);
-    for (const auto& [key, value] : c.at("expect").items()) {
+    for (const auto& [key, value] : expect.items()) {
         ASSERT_TRUE(out.contains(key)) << key;
         expectMatches(out[key], value, tolerance, key);
     }
@@ -244,6 +246,24 @@ TEST_P(DriverCase, GivesTheExpectedOutput)
         const std::string all = out[key].is_string() ? out[key].get<std::string>() : out[key].dump();
         for (const auto& part : parts)
             EXPECT_NE(all.find(part.get<std::string>()), std::string::npos) << key << " lacks " << part << ": " << all;
+    }
+}
+
+TEST_P(DriverCase, GivesTheExpectedOutput)
+{
+    const json c = withTableValues(json::parse(readFile(GetParam())));
+    SCOPED_TRACE(c.value("shows", GetParam().filename().string()));
+    if (!c.contains("variants")) {
+        expectRun(c, c.at("input"), c.at("expect"));
+        return;
+    }
+    for (const json& v : c.at("variants")) {
+        SCOPED_TRACE(v.at("name").get<std::string>());
+        json input = c.at("input");
+        input.update(v.value("input", json::object()));
+        json expect = c.at("expect");
+        expect.update(v.value("expect", json::object()));
+        expectRun(c, input, expect);
     }
 }
 
