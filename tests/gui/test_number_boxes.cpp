@@ -14,10 +14,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <QTest>
 
+#include <charconv>
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 using namespace morvane;
 using namespace morvane::testing;
@@ -137,6 +140,7 @@ private slots:
     void thousandsCommaInTheEnglishWindow();
     void numberTooLargeForADoubleIsRefused();
     void numberJustWithinADoubleIsRead();
+    void largestDoubleInQDesignStopsCalcOnAMessage();
     void greyedPipeBoxesTheRunReadsAreChecked();
     void greyedWallTypoIsRefusedUntilMended();
 };
@@ -464,6 +468,45 @@ void TestNumberBoxes::numberJustWithinADoubleIsRead()
         for (const MessageRequest& m : rig.fakes.messages.shown)
             QVERIFY(m.text.rfind("Im Feld", 0) != 0);
         QCOMPARE(rig.state.calc.*b.field, 1e308);
+    }
+}
+
+// The largest double written out (309 digits) in q design is one number that
+// a double holds, so the check takes it; no computation can take it, as its
+// velocity and dp lie beyond the range of a double: Calc! ends on the plain
+// message in the messages window, with no error dialog and no results.
+void TestNumberBoxes::largestDoubleInQDesignStopsCalcOnAMessage()
+{
+    char digits[400];
+    const auto r = std::to_chars(digits, digits + sizeof digits, std::numeric_limits<double>::max(),
+                                 std::chars_format::fixed);
+    const QString largest = QString::fromLatin1(digits, static_cast<int>(r.ptr - digits));
+    QCOMPARE(largest.size(), 309);
+    const struct {
+        std::int32_t offset;
+        const char* message;
+    } languages[] = {
+        {0, "Auslegungspunkt: Geschwindigkeit, Reynolds-Zahl oder Differenzdruck dieses Durchflusses liegen "
+            "außerhalb des Zahlenbereichs, mit dem das Programm rechnet, bitte prüfen Sie Durchfluss, "
+            "Durchflusseinheit, Dichte, Viskosität und die Abmessungen des Primärelements"},
+        {10000, "Design point: the velocity, Reynolds number or differential pressure of this flow lies outside the "
+                "range of numbers the program calculates with, please check flow, flow unit, density, viscosity "
+                "and the dimensions of the primary element"},
+    };
+    for (const auto& l : languages) {
+        Rig rig(l.offset);
+        QVERIFY(rig.exposed);
+        enterOrifice(rig);
+        rig.pages().Text18->setText(largest);
+        rig.fakes.messages.shown.clear();
+        rig.clickCalc();
+        QCOMPARE(rig.state.calc.gDurchflussAuslegung, std::numeric_limits<double>::max());
+        QVERIFY(rig.fakes.messages.shown.empty());
+        QVERIFY(rig.tracer.responder.reports.empty());
+        frmFehlerfile* messages = rig.window->messagesWindow()->window();
+        QVERIFY(messages != nullptr && messages->isVisible());
+        QCOMPARE(messages->RichTextBox1()->toPlainText(), QString::fromUtf8(l.message));
+        QVERIFY(rig.window->resultsWindow()->window() == nullptr);
     }
 }
 
