@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace morvane {
 
@@ -68,6 +69,14 @@ std::string_view leadingNumberText(std::string_view s)
     return digit ? s.substr(0, i) : std::string_view();
 }
 
+// A box's text as its number is judged: blanks dropped, a comma a point.
+std::string blanksDroppedCommaPoint(std::string text)
+{
+    std::erase(text, ' ');
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
 }  // namespace
 
 double leadingNumber(std::string_view s)
@@ -89,17 +98,13 @@ bool holdsNumber(std::string text)
 
 bool isOneNumber(std::string text)
 {
-    std::erase(text, ' ');
-    if (text.empty())
-        return true;
-    std::replace(text.begin(), text.end(), ',', '.');
-    return leadingNumberText(text).size() == text.size();
+    text = blanksDroppedCommaPoint(std::move(text));
+    return text.empty() || leadingNumberText(text).size() == text.size();
 }
 
 bool isNumberTooLarge(std::string text)
 {
-    std::erase(text, ' ');
-    std::replace(text.begin(), text.end(), ',', '.');
+    text = blanksDroppedCommaPoint(std::move(text));
     const std::string_view number = leadingNumberText(text);
     return !number.empty() && number.size() == text.size() && !runtimeValInRange(number);
 }
@@ -147,12 +152,9 @@ std::optional<double> positiveBoxNumber(std::string text, bool thousandsCommaRef
     if (!isOneNumber(text) || isNumberTooLarge(text) || (thousandsCommaRefused && hasThousandsComma(text)))
         return std::nullopt;
     // One number: its blanks dropped and its comma a point, it is what
-    // readNumber reads, without str_check's limit on a box's length.
-    std::erase(text, ' ');
-    std::replace(text.begin(), text.end(), ',', '.');
-    if (leadingNumberText(text).empty())
-        return std::nullopt;
-    const double value = leadingNumber(text);
+    // readNumber reads, without str_check's limit on a box's length (an empty
+    // box reads 0).
+    const double value = leadingNumber(blanksDroppedCommaPoint(std::move(text)));
     if (!(value > 0))
         return std::nullopt;
     return value;
