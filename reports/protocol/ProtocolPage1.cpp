@@ -675,7 +675,7 @@ void printPage1(const PageTexts& t, ProgramState& state, Page1Printing& printing
     at(0.05, 0.93, std::string("morvane 7 by ") + kFooterMaker);
 
     // Page 2 for the maker's probes, then the end of the document.
-    if (type >= 2 && type <= 7 && d.gDruckeSeite2 == 1) {
+    if (printsPageTwo(state)) {
         S([&] { job->newPage(); });
         S([&] {
             if (page2) {
@@ -705,6 +705,12 @@ void printPage1(const PageTexts& t, ProgramState& state, Page1Printing& printing
 }
 
 }  // namespace
+
+bool printsPageTwo(const ProgramState& state)
+{
+    const std::int16_t type = state.calc.gPrimaerelementtyp;
+    return type >= 2 && type <= 7 && state.doc.gDruckeSeite2 == 1;
+}
 
 std::vector<std::string> remarkLines(const std::string& remarks, std::size_t maxLines)
 {

@@ -56,6 +56,10 @@ inline constexpr const char* kFooterMaker = "halvern Messtechnik GmbH, Am Kalkof
 // Run-time error of a print job that cannot start or end.
 inline constexpr int kPrinterError = 482;
 
+// Whether the printout has page 2 after page 1: for the maker's probes
+// (element types 2 to 7) with the page-2 switch gDruckeSeite2 = 1.
+bool printsPageTwo(const ProgramState& state);
+
 // The remarks as the page prints them: one item a line (CR LF, LF or CR end a
 // line; empty lines at the end are dropped), at most maxLines of them; when
 // more follow, the last line kept ends with "..." so that nothing is dropped

@@ -10,6 +10,7 @@
 #include "engine/VibrationCheck.h"
 #include "platform/qt/Twips.h"
 #include "reports/limits_window/qt/frmLimits.h"
+#include "reports/protocol/ProtocolPage1.h"
 #include "reports/protocol/ShownResults.h"
 #include "tracing/Guard.h"
 
@@ -605,9 +606,7 @@ void frmResult::print(bool english)
         return;
     std::optional<PrintTarget> target;
     if (!g.step([&] {
-            // Page 2 follows page 1 for the maker's probes when it is asked for.
-            const auto type = state_.calc.gPrimaerelementtyp;
-            const int pages = type >= 2 && type <= 7 && state_.doc.gDruckeSeite2 == 1 ? 2 : 1;
+            const int pages = printsPageTwo(state_) ? 2 : 1;
             target = dialog_.ShowPrinter(resText(PrinterDialogTitle, state_.ui.gSprachOffset), pages);
         }))
         return;
