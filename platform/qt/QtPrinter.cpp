@@ -11,23 +11,27 @@ namespace morvane {
 
 namespace {
 
-std::unique_ptr<QPrinter> pdfPrinter(const std::string& documentName, const std::string& file)
+// A job that draws the target's pages into a PDF file on `paper` (a fresh PDF
+// printer's where it names none); `destination` is where it says they go.
+std::unique_ptr<QtPrintJob> pdfPages(const std::string& documentName, const std::string& file,
+                                     const PrintPaper& paper, const PrintTarget& target, bool standIn,
+                                     std::string destination)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QString::fromStdString(file));
     printer->setDocName(QString::fromStdString(documentName));
-    return printer;
+    if (!paper.name.empty())
+        printer->setPageLayout(toPageLayout(paper));
+    auto job = std::make_unique<QtPrintJob>(std::move(printer), standIn, std::move(destination));
+    job->setPageRange(target.fromPage, target.toPage);
+    return job;
 }
 
 std::unique_ptr<PrintJob> pdfJob(const std::string& documentName, const std::string& file, bool standIn,
                                  const PrintTarget& target, std::string& error)
 {
-    auto printer = pdfPrinter(documentName, file);
-    if (!target.paper.name.empty())
-        printer->setPageLayout(toPageLayout(target.paper));
-    auto job = std::make_unique<QtPrintJob>(std::move(printer), standIn, file);
-    job->setPageRange(target.fromPage, target.toPage);
+    auto job = pdfPages(documentName, file, target.paper, target, standIn, file);
     if (!job->begin(error))
         return nullptr;
     return job;
@@ -80,11 +84,7 @@ std::unique_ptr<PrintJob> QtPrinter::startJob(const std::string& documentName, s
         }
         spool->close();
         const PrintPaper paper = t.paper.name.empty() ? queue->paper : t.paper;
-        auto printer = pdfPrinter(documentName, spool->fileName().toStdString());
-        if (!paper.name.empty())
-            printer->setPageLayout(toPageLayout(paper));
-        auto job = std::make_unique<QtPrintJob>(std::move(printer), false, queue->name);
-        job->setPageRange(t.fromPage, t.toPage);
+        auto job = pdfPages(documentName, spool->fileName().toStdString(), paper, t, false, queue->name);
         job->setSubmission([this, spool, name = queue->name, documentName,
                             options = jobOptions(t, paper)](std::string& why) {
             return system_.submit(name, spool->fileName().toStdString(), documentName, options, why) != 0;
